@@ -123,10 +123,22 @@ std::optional<TBatchTranslator::TTranslated> TBatchTranslator::Attempt(std::stri
     std::vector<std::string> words;
     std::vector<int> markedWords;  // where the marked words with a stand-in start
     TTranslateCallbacks callbacks;
-    callbacks.WantVariants = showVariants_;
+    TTranslated result;
+    callbacks.WantVariants = showVariants_ || picker_;
     callbacks.OutputProc = [&](int) {
-        engineOut += OutText;
-        if (OutVariants.empty()) return;
+        if (OutVariants.empty()) {
+            engineOut += OutText;
+            return;
+        }
+        std::size_t pick = 0;
+        if (picker_) {
+            // Words of an attempt that is not kept are not counted.
+            pick = std::min(picker_(variantCounts_.size() + result.variantCounts.size(), OutVariants.size()),
+                            OutVariants.size() - 1);
+            result.variantCounts.push_back(OutVariants.size());
+        }
+        engineOut += OutVariants[pick];
+        if (!showVariants_) return;
         engineOut += " [";
         for (std::size_t i = 1; i < OutVariants.size(); ++i) engineOut += (i > 1 ? ", " : "") + OutVariants[i];
         engineOut += ']';
@@ -140,7 +152,6 @@ std::optional<TBatchTranslator::TTranslated> TBatchTranslator::Attempt(std::stri
     }
     TranslateText(module_, source.text, callbacks);
 
-    TTranslated result;
     result.stats = Counters;
     std::size_t next = 0;
     std::optional<std::string> output = edge_.FromEngine(engineOut, source.setAside, next);
@@ -183,6 +194,7 @@ void TBatchTranslator::Commit(const TTranslated& translated) {
     AddSaturated(totals_.Unknown, translated.stats.Unknown);
     AddSaturated(totals_.Inexact, translated.stats.Inexact);
     for (const auto& [key, word] : translated.unknown) unknown_.Add(key, word);
+    variantCounts_.insert(variantCounts_.end(), translated.variantCounts.begin(), translated.variantCounts.end());
     Write(translated.output);
 }
 

@@ -1,5 +1,6 @@
 #include "cli/SharedDictionary.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cli/BatchTranslator.h"
@@ -16,20 +17,51 @@ std::unique_ptr<TBelModule> LoadDictionary(const std::filesystem::path& dataDir)
     return module;
 }
 
+// Text (UTF-8) translated in the module's direction; with a picker the
+// words with several translations are output as it picks, and their
+// counts of translations go to variantCounts.
+std::string RunTranslation(TBelModule& module, const std::string& text, TVariantPicker picker = {},
+                           std::vector<std::size_t>* variantCounts = nullptr) {
+    static const TTextEdge kUtf8(kCpUtf8);
+    std::string out;
+    TBatchTranslator translator(module, kUtf8, false, false, [&out](std::string_view bytes) { out += bytes; });
+    if (picker) translator.PickVariants(std::move(picker));
+    translator.Translate(text);
+    translator.Flush();
+    if (variantCounts) *variantCounts = translator.VariantCounts();
+    return out;
+}
+
 }  // namespace
 
 TSharedDictionary::TSharedDictionary(std::filesystem::path dataDir)
     : dataDir_(std::move(dataDir)), module_(LoadDictionary(dataDir_)) {}
 
 std::string TSharedDictionary::Translate(int sourceLang, std::string text) {
-    static const TTextEdge kUtf8(kCpUtf8);
-    std::string out;
+    return Translate(sourceLang, text, 0).text;
+}
+
+TSharedDictionary::TTranslations TSharedDictionary::Translate(int sourceLang, const std::string& text,
+                                                             std::size_t alternativeCount) {
     const std::lock_guard turn(turn_);
     module_->SetDirection(sourceLang);
-    TBatchTranslator translator(*module_, kUtf8, false, false, [&out](std::string_view bytes) { out += bytes; });
-    translator.Translate(std::move(text));
-    translator.Flush();
-    return out;
+    TTranslations result{RunTranslation(*module_, text), {}};
+    if (alternativeCount == 0) return result;
+    std::vector<std::size_t> counts;
+    RunTranslation(*module_, text, [](std::size_t, std::size_t) { return std::size_t{0}; }, &counts);
+    const std::size_t ranks = counts.empty() ? 0 : *std::ranges::max_element(counts);
+    for (std::size_t rank = 1; rank < ranks; ++rank) {
+        for (std::size_t word = 0; word < counts.size(); ++word) {
+            if (result.alternatives.size() == alternativeCount) return result;
+            if (rank >= counts[word]) continue;
+            std::string other = RunTranslation(*module_, text, [&](std::size_t w, std::size_t) {
+                return w == word ? rank : 0;
+            });
+            if (other != result.text && std::ranges::find(result.alternatives, other) == result.alternatives.end())
+                result.alternatives.push_back(std::move(other));
+        }
+    }
+    return result;
 }
 
 void TSharedDictionary::Reload() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "dictionary/BelModule.h"
 
@@ -25,6 +26,16 @@ public:
     // what kunimor-cli translate writes for it. Raises Error when the
     // translation fails.
     std::string Translate(int sourceLang, std::string text);
+
+    struct TTranslations {
+        std::string text;
+        std::vector<std::string> alternatives;
+    };
+    // The translation of text and up to alternativeCount other ones, each
+    // with one word put in another of its translations: first every word
+    // that has others in its second-ranked one, in text order, then in its
+    // third, and so on.
+    TTranslations Translate(int sourceLang, const std::string& text, std::size_t alternativeCount);
 
     // Loads the folder afresh and puts the new dictionary in use once it has
     // loaded whole. On failure raises Error and the dictionary in use stays.

@@ -263,14 +263,21 @@ void TTranslationServer::Route() {
                 from = *LanguageOfCode(guess["language"].get<std::string>());
                 detected.push_back(guess);
             }
-            // A text found already in the target language is its own translation.
+            // A text found already in the target language is its own
+            // translation; an html text's runs are translated one by one, so
+            // it has no whole-text alternatives.
+            json others = json::array();
             if (from == target) translated.push_back(text);
             else if (format == "html")
                 translated.push_back(TransformHtmlText(
                     text, [&](std::string_view run) { return dictionary_.Translate(from, std::string(run)); }));
-            else translated.push_back(dictionary_.Translate(from, text));
-            // Whole-text alternatives are not made from the word variants yet.
-            alternatives.push_back(json::array());
+            else {
+                TSharedDictionary::TTranslations result =
+                    dictionary_.Translate(from, text, static_cast<std::size_t>(alternativeCount));
+                translated.push_back(std::move(result.text));
+                others = std::move(result.alternatives);
+            }
+            alternatives.push_back(std::move(others));
         }
         json answer = {{"translatedText", many ? translated : translated.front()}};
         if (detect) answer["detectedLanguage"] = many ? detected : detected.front();

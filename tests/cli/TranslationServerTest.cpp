@@ -100,6 +100,27 @@ TEST_F(TranslationServerTest, AnswersAnArrayWithAnArrayInOrder) {
     EXPECT_EQ(answer["translatedText"], json({"дом", kBelarusian, ""}));
 }
 
+TEST_F(TranslationServerTest, AlternativesPutOneWordAtATimeInItsOtherTranslations) {
+    Start();
+    // новый and дом have other translations (Новы [Новага] дом [хата, хату]):
+    // first each word in its second one, then дом in its third.
+    const json answer = Translate({{"q", kRussian}, {"source", "ru"}, {"target", "be"}, {"alternatives", 5}});
+    EXPECT_EQ(answer["translatedText"], kBelarusian);
+    EXPECT_EQ(answer["alternatives"],
+              json({"Новага дом і кніга брата.", "Новы хата і кніга брата.", "Новы хату і кніга брата."}));
+    EXPECT_EQ(Translate({{"q", kRussian}, {"source", "ru"}, {"target", "be"}, {"alternatives", 1}})["alternatives"],
+              json({"Новага дом і кніга брата."}));
+
+    // Each text of an array has its own; a text without other translations,
+    // one already in the target language and an html text have none.
+    const json many = Translate(
+        {{"q", {"дом", "брата", kBelarusian}}, {"source", "auto"}, {"target", "be"}, {"alternatives", "2"}});
+    EXPECT_EQ(many["alternatives"], json({json({"хата", "хату"}), json::array(), json::array()}));
+    const json html = Translate(
+        {{"q", "<p>дом</p>"}, {"source", "ru"}, {"target", "be"}, {"format", "html"}, {"alternatives", 2}});
+    EXPECT_EQ(html["alternatives"], json::array());
+}
+
 TEST_F(TranslationServerTest, HtmlKeepsEveryTagAndAttribute) {
     Start();
     const std::string html =
