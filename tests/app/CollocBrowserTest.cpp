@@ -14,6 +14,7 @@
 #include "editing/ui/CollocBrowser.h"
 #include "editing/ui/CollocationEditor.h"
 #include "editing/ui/WordEditors.h"
+#include "morphology/WordKind.h"
 #include "editing/ui/ProportionalGrid.h"
 #include "support/TempDir.h"
 
@@ -81,6 +82,8 @@ TEST_F(CollocBrowser, DeletingAsksAndTakesTheLinksAndTheFirstWordFlagAlong) {
 TEST_F(CollocBrowser, EditingACollocationSavesItAndTheBrowserShowsTheChange) {
     TWordEditors editors(module, prompter, nullptr);
     ConnectBrowserHooks(editors);
+    const int16_t literature = 1 << 8;  // theme 1, which editing the words must keep
+    module.SetEntryTag(0, kNoun, false, literature, 5000001);
     TfrmBrColloc browser(module, prompter, 0);
     ASSERT_EQ(browser.CurrentNo(), 5000001);
     QString preview, refusal;
@@ -108,6 +111,7 @@ TEST_F(CollocBrowser, EditingACollocationSavesItAndTheBrowserShowsTheChange) {
     ASSERT_TRUE(reopened.OpenDictionary((dir.Path() / "data").string()));
     reopened.LoadColloc(0, 5000001);
     EXPECT_EQ(reopened.CurColloc.MainPar, 1);
+    EXPECT_EQ(reopened.CurColloc.Tag, literature);
     EXPECT_EQ(reopened.CurColloc.Words[0].Frm, 1);  // дом is fixed now, in the form it was read in
     EXPECT_EQ(reopened.CurColloc.Words[1].Frm, 0);
     TfrmBrColloc again(reopened, prompter, 0);
