@@ -58,7 +58,9 @@ TfrmEdColloc::TfrmEdColloc(TCollocDraft& draft, TPrompter& prompter, int require
     auto* words = new QGroupBox(this);
     words->setObjectName(QStringLiteral("gbWords"));
     auto* grid = new QGridLayout(words);
-    for (int row = 0; row < static_cast<int>(draft_.Rows().size()); ++row) AddWordRow(*grid, row);
+    // Every row exists, so that each control has its name for the language
+    // files; the ones past the last word stay hidden.
+    for (int row = 0; row < kCollocSlots; ++row) AddWordRow(*grid, row);
     layout->addWidget(words);
     auto* lblPreview = new QLabel(QStringLiteral("Вид:"), this);
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
@@ -84,13 +86,12 @@ void TfrmEdColloc::AddWordRow(QGridLayout& grid, int row) {
     c.lblNo = new QLabel(QStringLiteral("%1.").arg(row + 1), box);
     c.cbMain = new QCheckBox(QStringLiteral("Гл."), box);
     c.cbMain->setToolTip(QStringLiteral("Главное слово"));
-    c.edtWord = new QLineEdit(FromCp1251(draft_.Rows()[row].Text), box);
+    c.edtWord = new QLineEdit(box);
     c.edtWord->setReadOnly(true);
     c.cbFixed = new QCheckBox(QStringLiteral("Закр."), box);
     c.cbDelim = new QComboBox(box);
     for (const TSeparatorChoice& s : kSeparators)
         c.cbDelim->addItem(QStringLiteral("\"%1\" %2").arg(QString::fromUtf16(s.Shown), QString::fromUtf16(s.Names[draft_.Lang()])));
-    c.cbDelim->setEnabled(row + 1 < static_cast<int>(draft_.Rows().size()));  // nothing follows the last word
     c.cbVariant = new QComboBox(box);
     c.stKind = new QLabel(box);
     c.btnNewVariant = new QToolButton(box);
@@ -109,6 +110,7 @@ void TfrmEdColloc::AddWordRow(QGridLayout& grid, int row) {
         grid.addWidget(named[column].first, row, column);
     }
     Words.push_back(c);
+    if (row >= static_cast<int>(draft_.Rows().size())) return;  // a hidden row does nothing
 
     connect(c.cbMain, &QCheckBox::toggled, this, [this, row](bool on) {
         draft_.SetMain(row, on);
@@ -135,10 +137,17 @@ void TfrmEdColloc::AddWordRow(QGridLayout& grid, int row) {
 }
 
 void TfrmEdColloc::ShowDraft() {
+    const size_t words = draft_.Rows().size();
     for (size_t row = 0; row < Words.size(); ++row) {
-        const TCollocWordRow& r = draft_.Rows()[row];
         const TWordControls& c = Words[row];
+        for (QWidget* w : std::initializer_list<QWidget*>{c.lblNo, c.cbMain, c.edtWord, c.cbFixed, c.cbDelim, c.cbVariant,
+                                                          c.stKind, c.btnNewVariant})
+            w->setVisible(row < words);
+        if (row >= words) continue;
+        const TCollocWordRow& r = draft_.Rows()[row];
         const QSignalBlocker b1(c.cbMain), b2(c.cbFixed), b3(c.cbDelim), b4(c.cbVariant);
+        c.edtWord->setText(FromCp1251(r.Text));
+        c.cbDelim->setEnabled(row + 1 < words);  // nothing follows the last word
         c.cbMain->setChecked(draft_.Main() == static_cast<int>(row));
         c.cbFixed->setChecked(r.Fixed);
         c.cbDelim->setCurrentIndex(SeparatorIndex(r.Separator));

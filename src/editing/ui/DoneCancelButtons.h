@@ -6,8 +6,8 @@ class QDialog;
 
 namespace kunimor::app {
 
-// The editors' "Готово" (the default, accepts) and "Отмена" (rejects)
-// buttons of dialog.
+// The editors' "Готово" (btnDone, the default, accepts) and "Отмена"
+// (btnCancel, rejects) buttons of dialog.
 QDialogButtonBox* DoneCancelButtons(QDialog* dialog);
 
 }  // namespace kunimor::app
