@@ -99,6 +99,7 @@ TEST_F(CollocBrowser, EditingACollocationSavesItAndTheBrowserShowsTheChange) {
         editor->Words[1].cbMain->click();
         preview = editor->stPreview->text();
         editor->Done();
+        if (editor->isVisible()) editor->close();  // refused: the test fails rather than waits
     });
     browser.btnEdit->click();
     EXPECT_TRUE(refusal.startsWith(QStringLiteral("В этом словосочетании должно быть указано главное слово!")));
