@@ -23,9 +23,11 @@ constexpr int kMinWords = 2;
 
 constexpr std::string_view kWordCountText = "Словосочетание должно содержать от 2 до 5 слов!"_cp1251;
 constexpr std::string_view kNoMainAllowedText =
-    "В этом словосочетании не может быть главного слова!\rСнимите флажок \"Главное слово\", чтобы сохранить эту запись."_cp1251;
+    "В этом словосочетании не может быть главного слова!\r"
+    "Снимите флажок \"Главное слово\", чтобы сохранить эту запись."_cp1251;
 constexpr std::string_view kMainRequiredText =
-    "В этом словосочетании должно быть указано главное слово!\rУстановите флажок \"Главное слово\" на нужном слове."_cp1251;
+    "В этом словосочетании должно быть указано главное слово!\r"
+    "Установите флажок \"Главное слово\" на нужном слове."_cp1251;
 constexpr std::string_view kWrongKindText =
     "Это словосочетание должно иметь тип \"%s\",\rа установлен - тип \"%s\"."_cp1251;
 constexpr std::string_view kNoVariantText = "Вариант для слова %s не определен!"_cp1251;
@@ -136,8 +138,8 @@ std::optional<TCollocRefusal> TCollocDraft::CheckSave(int requiredKind) const {
         if (rows_[main_].Chosen >= 0 && Kind() != requiredKind)
             return TCollocRefusal{FormatText(kWrongKindText, {KindName(0, requiredKind), KindName(0, Kind())}), main_};
     }
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].Chosen < 0) return TCollocRefusal{FormatText(kNoVariantText, {rows_[i].Text}), static_cast<int>(i)};
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
+        if (rows_[i].Chosen < 0) return TCollocRefusal{FormatText(kNoVariantText, {rows_[i].Text}), i};
     return std::nullopt;
 }
 

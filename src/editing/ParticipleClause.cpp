@@ -69,7 +69,8 @@ void TParticipleClause::Parse(const std::string& text) {
     if (words.size() == 1) {
         SeekWord(module_, words[0], [&](const TWordFormArgs& hit) {
             const int code = ParticipleCodeOfForm(hit.Form);
-            if (IsVerb(hit.Kind) && hit.Alt == 0 && code != 0 && !IsCollocNo(hit.No)) AddVariant(hit.No, hit.Kind, code);
+            if (IsVerb(hit.Kind) && hit.Alt == 0 && code != 0 && !IsCollocNo(hit.No))
+                AddVariant(hit.No, hit.Kind, code);
         });
     } else {
         std::set<int32_t> firsts, seconds;
@@ -111,7 +112,9 @@ void TParticipleClause::Rebuild(int32_t no, int code, bool negation) {
         if (variants_[i].No == no && variants_[i].Code == code) chosen_ = static_cast<int>(i);
 }
 
-std::string TParticipleClause::ShownText() const { return (negation_ ? std::string("не "_cp1251) : std::string()) + verb_; }
+std::string TParticipleClause::ShownText() const {
+    return (negation_ ? std::string("не "_cp1251) : std::string()) + verb_;
+}
 
 void TParticipleClause::ReadAgain(int32_t no) {
     Parse(ShownText());

@@ -70,8 +70,8 @@ TEST_F(CollocationEntry, ABelarusianWhichClauseGoesToTheParticipleEditorAndGives
     const TLanguageSwitch language(module, kBelarusian);
     Settings.AdvTrans = true;
     ConfirmNextDialog();
-    EXPECT_EQ(AddCollocationEntry(editors, nullptr, std::string("якія чытаюць"_cp1251), kAllowWhichClauses, kAdjective, 0),
-              34);
+    const std::string clause("якія чытаюць"_cp1251);
+    EXPECT_EQ(AddCollocationEntry(editors, nullptr, clause, kAllowWhichClauses, kAdjective, 0), 34);
     EXPECT_EQ(shown, QStringLiteral("kunimor::app::TfrmEdSpecColloc"));
     EXPECT_EQ(module.CollocTable(kBelarusian).RecordCount(), 1);  // no collocation was made of it
 }

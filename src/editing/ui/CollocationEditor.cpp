@@ -90,8 +90,10 @@ void TfrmEdColloc::AddWordRow(QGridLayout& grid, int row) {
     c.edtWord->setReadOnly(true);
     c.cbFixed = new QCheckBox(QStringLiteral("Закр."), box);
     c.cbDelim = new QComboBox(box);
-    for (const TSeparatorChoice& s : kSeparators)
-        c.cbDelim->addItem(QStringLiteral("\"%1\" %2").arg(QString::fromUtf16(s.Shown), QString::fromUtf16(s.Names[draft_.Lang()])));
+    for (const TSeparatorChoice& s : kSeparators) {
+        const QString name = QString::fromUtf16(s.Names[draft_.Lang()]);
+        c.cbDelim->addItem(QStringLiteral("\"%1\" %2").arg(QString::fromUtf16(s.Shown), name));
+    }
     c.cbVariant = new QComboBox(box);
     c.stKind = new QLabel(box);
     c.btnNewVariant = new QToolButton(box);
@@ -140,8 +142,8 @@ void TfrmEdColloc::ShowDraft() {
     const size_t words = draft_.Rows().size();
     for (size_t row = 0; row < Words.size(); ++row) {
         const TWordControls& c = Words[row];
-        for (QWidget* w : std::initializer_list<QWidget*>{c.lblNo, c.cbMain, c.edtWord, c.cbFixed, c.cbDelim, c.cbVariant,
-                                                          c.stKind, c.btnNewVariant})
+        for (QWidget* w : std::initializer_list<QWidget*>{c.lblNo, c.cbMain, c.edtWord, c.cbFixed, c.cbDelim,
+                                                          c.cbVariant, c.stKind, c.btnNewVariant})
             w->setVisible(row < words);
         if (row >= words) continue;
         const TCollocWordRow& r = draft_.Rows()[row];

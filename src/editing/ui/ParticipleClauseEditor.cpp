@@ -68,7 +68,8 @@ void TfrmEdSpecColloc::ShowClause() {
     edtVerb->setText(FromCp1251(clause_.ShownText()));
     const QSignalBlocker block(cbVariant);
     cbVariant->clear();
-    for (const TParticipleVariant& v : clause_.Variants()) cbVariant->addItem(FromCp1251(KindName(kBelarusian, v.Kind)));
+    for (const TParticipleVariant& v : clause_.Variants())
+        cbVariant->addItem(FromCp1251(KindName(kBelarusian, v.Kind)));
     cbVariant->setCurrentIndex(clause_.Chosen());
 }
 
