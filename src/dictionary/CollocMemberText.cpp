@@ -13,7 +13,7 @@ std::string CollocMemberText(TBelModule& module, int lang, const TCollocWord& wo
     const int requested = word.Frm == 0 ? 1 : word.Frm;
     try {
         module.LoadWord(lang, word.No);
-        bool alt = word.Alt;
+        bool alt = word.Frm != 0 && word.Alt;
         int form = requested;
         std::string text = BuildFirstForm(lang, module.CurWord.Osnova, module.CurEtalon.Forms, kMaxFormNo, alt, form);
         if (!text.empty()) return text;
