@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,7 +62,9 @@ TfrmEdColloc::TfrmEdColloc(TCollocDraft& draft, TPrompter& prompter, int require
     // Every row exists, so that each control has its name for the language
     // files; the ones past the last word stay hidden.
     for (int row = 0; row < kCollocSlots; ++row) AddWordRow(*grid, row);
+    grid->setColumnStretch(2, 1);
     layout->addWidget(words);
+    auto* summary = new QFormLayout;
     auto* lblPreview = new QLabel(QStringLiteral("Вид:"), this);
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
     stPreview = new QLabel(this);
@@ -70,7 +73,9 @@ TfrmEdColloc::TfrmEdColloc(TCollocDraft& draft, TPrompter& prompter, int require
     lblCollocKind->setObjectName(QStringLiteral("lblCollocKind"));
     stCollocKind = new QLabel(this);
     stCollocKind->setObjectName(QStringLiteral("stCollocKind"));
-    for (QLabel* label : {lblPreview, stPreview, lblCollocKind, stCollocKind}) layout->addWidget(label);
+    summary->addRow(lblPreview, stPreview);
+    summary->addRow(lblCollocKind, stCollocKind);
+    layout->addLayout(summary);
     QDialogButtonBox* buttons = DoneCancelButtons(this);
     buttons->setObjectName(QStringLiteral("btnsDoneCancel"));
     // "Готово" checks before it closes.
@@ -88,6 +93,7 @@ void TfrmEdColloc::AddWordRow(QGridLayout& grid, int row) {
     c.cbMain->setToolTip(QStringLiteral("Главное слово"));
     c.edtWord = new QLineEdit(box);
     c.edtWord->setReadOnly(true);
+    c.edtWord->setMinimumWidth(c.edtWord->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 12);
     c.cbFixed = new QCheckBox(QStringLiteral("Закр."), box);
     c.cbDelim = new QComboBox(box);
     for (const TSeparatorChoice& s : kSeparators) {
