@@ -98,7 +98,7 @@ TEST_F(CollocBrowser, EditingACollocationSavesItAndTheBrowserShowsTheChange) {
         refusal = prompter.asked.empty() ? QString() : prompter.asked.back().text;
         editor->Words[1].cbMain->click();
         preview = editor->stPreview->text();
-        editor->Done();
+        editor->findChild<QPushButton*>(QStringLiteral("btnDone"))->click();
         if (editor->isVisible()) editor->close();  // refused: the test fails rather than waits
     });
     browser.btnEdit->click();

@@ -76,12 +76,7 @@ TfrmEdColloc::TfrmEdColloc(TCollocDraft& draft, TPrompter& prompter, int require
     summary->addRow(lblPreview, stPreview);
     summary->addRow(lblCollocKind, stCollocKind);
     layout->addLayout(summary);
-    QDialogButtonBox* buttons = DoneCancelButtons(this);
-    buttons->setObjectName(QStringLiteral("btnsDoneCancel"));
-    // "Готово" checks before it closes.
-    disconnect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmEdColloc::Done);
-    layout->addWidget(buttons);
+    layout->addWidget(DoneCancelButtons(this, [this] { Done(); }));
     ShowDraft();
 }
 

@@ -46,12 +46,7 @@ TfrmEdSpecColloc::TfrmEdSpecColloc(TParticipleClause& clause, TPrompter& prompte
     stKind = new QLabel(FromCp1251(KindName(kBelarusian, kAdjective)), this);
     stKind->setObjectName(QStringLiteral("stKind"));
     layout->addWidget(stKind);
-    QDialogButtonBox* buttons = DoneCancelButtons(this);
-    buttons->setObjectName(QStringLiteral("btnsDoneCancel"));
-    // "Готово" checks before it closes.
-    disconnect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmEdSpecColloc::Done);
-    layout->addWidget(buttons);
+    layout->addWidget(DoneCancelButtons(this, [this] { Done(); }));
 
     connect(cbVariant, &QComboBox::currentIndexChanged, this, [this](int index) { clause_.Choose(index); });
     connect(btnNewVariant, &QToolButton::clicked, this, [this] {

@@ -61,7 +61,6 @@ TfrmSelThemes::TfrmSelThemes(TThemeTree& tree, QWidget* parent) : QDialog(parent
         });
     }
     QDialogButtonBox* buttons = DoneCancelButtons(this);
-    buttons->setObjectName(QStringLiteral("btnsDoneCancel"));
     for (QAbstractButton* b : buttons->buttons())
         b->setToolTip(buttons->buttonRole(b) == QDialogButtonBox::AcceptRole
                           ? QStringLiteral("Сохранить слово в словарь")
