@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ScriptedPrompter.h"
-#include "dictionary/DictionaryText.h"
-#include "editing/BelEditModule.h"
+#include "EditedFixture.h"
 #include "editing/CollocSelection.h"
 #include "editing/ui/BrowserHooks.h"
 #include "editing/ui/CollocBrowser.h"
@@ -16,7 +14,6 @@
 #include "editing/ui/WordEditors.h"
 #include "morphology/WordKind.h"
 #include "editing/ui/ProportionalGrid.h"
-#include "support/TempDir.h"
 
 using namespace kunimor;
 using namespace kunimor::app;
@@ -30,22 +27,14 @@ TEST(CollocFilterExpression, KindAndModifiedJoinWithAnd) {
     EXPECT_EQ(CollocFilterExpression(-1, false), "");
 }
 
-class CollocBrowser : public ::testing::Test {
+class CollocBrowser : public EditedFixture {
 protected:
-    void SetUp() override {
-        BuildDictionary(std::filesystem::path(KUNIMOR_FIXTURES_DIR) / "dictionary", dir.Path() / "data");
-        ASSERT_TRUE(module.OpenDictionary((dir.Path() / "data").string()));
-    }
     QString Cell(TfrmBrColloc& browser, int column) {
         return browser.grdColloc->model()->index(browser.grdColloc->currentIndex().row(), column).data().toString();
     }
     void TearDown() override { BrowserHooks() = {}; }
     bool HasLink() { return module.tblTrans().Locate("RusNo;BelNo", {Value(int32_t{5000001}), Value(int32_t{5000001})}); }
 
-    TempDir dir;
-    TQuietPrompter quiet;
-    TBelEditModule module{quiet};
-    TScriptedPrompter prompter;
 };
 
 TEST_F(CollocBrowser, ListsTheWordsAndFiltersByKindAndChanges) {
@@ -109,7 +98,7 @@ TEST_F(CollocBrowser, EditingACollocationSavesItAndTheBrowserShowsTheChange) {
     ASSERT_TRUE(module.SaveIfModified());
 
     TBelEditModule reopened{quiet};
-    ASSERT_TRUE(reopened.OpenDictionary((dir.Path() / "data").string()));
+    ASSERT_TRUE(reopened.OpenDictionary(Data().string()));
     reopened.LoadColloc(0, 5000001);
     EXPECT_EQ(reopened.CurColloc.MainPar, 1);
     EXPECT_EQ(reopened.CurColloc.Tag, literature);

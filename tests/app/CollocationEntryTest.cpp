@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ScriptedPrompter.h"
+#include "EditedFixture.h"
 #include "app/Settings.h"
-#include "dictionary/DictionaryText.h"
 #include "dictionary/LanguageSwitch.h"
-#include "editing/BelEditModule.h"
 #include "editing/ui/CollocationEditor.h"
 #include "editing/ui/CollocationEntry.h"
 #include "editing/ui/ParticipleClauseEditor.h"
@@ -15,19 +13,14 @@
 #include "ground/Cp1251Literal.h"
 #include "ground/Language.h"
 #include "morphology/WordKind.h"
-#include "support/TempDir.h"
 
 using namespace kunimor;
 using namespace kunimor::app;
 
 namespace {
 
-class CollocationEntry : public ::testing::Test {
+class CollocationEntry : public EditedFixture {
 protected:
-    void SetUp() override {
-        BuildDictionary(std::filesystem::path(KUNIMOR_FIXTURES_DIR) / "dictionary", dir.Path() / "data");
-        ASSERT_TRUE(module.OpenDictionary((dir.Path() / "data").string()));
-    }
     void TearDown() override { Settings.AdvTrans = advTrans; }
     // Presses "Готово" in the dialog that opens next; shown gets its class.
     void ConfirmNextDialog() {
@@ -40,10 +33,6 @@ protected:
         });
     }
 
-    TempDir dir;
-    TQuietPrompter quiet;
-    TBelEditModule module{quiet};
-    TScriptedPrompter prompter;
     TWordEditors editors{module, prompter, nullptr};
     bool advTrans = Settings.AdvTrans;
     QString shown;

@@ -2,24 +2,20 @@
 
 #include <QTreeWidget>
 
-#include "ScriptedPrompter.h"
-#include "dictionary/DictionaryText.h"
-#include "editing/BelEditModule.h"
+#include "EditedFixture.h"
 #include "editing/ThemeTree.h"
 #include "editing/ui/ThemePicker.h"
 #include "ground/Cp1251Literal.h"
-#include "support/TempDir.h"
 
 using namespace kunimor;
 using namespace kunimor::app;
 
 namespace {
 
-class ThemePicker : public ::testing::Test {
+class ThemePicker : public EditedFixture {
 protected:
     void SetUp() override {
-        BuildDictionary(std::filesystem::path(KUNIMOR_FIXTURES_DIR) / "dictionary", dir.Path() / "data");
-        ASSERT_TRUE(module.OpenDictionary((dir.Path() / "data").string()));
+        EditedFixture::SetUp();
         // The root and a group above the fixture's theme 1 "Литература", and a second theme.
         Table& t = module.tblTheme();
         for (auto [no, name] : {std::pair{200, "Все"_cp1251}, std::pair{201, "Гуманитарные"_cp1251},
@@ -36,10 +32,6 @@ protected:
         const QList<QTreeWidgetItem*> found = picker.tvThemes->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.front();
     }
-
-    TempDir dir;
-    TQuietPrompter quiet;
-    TBelEditModule module{quiet};
 };
 
 TEST_F(ThemePicker, ADoubleClickOnAThemeChoosesItAndConfirmsOnAGroupNothing) {
