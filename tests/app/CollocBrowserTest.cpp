@@ -33,8 +33,9 @@ protected:
         return browser.grdColloc->model()->index(browser.grdColloc->currentIndex().row(), column).data().toString();
     }
     void TearDown() override { BrowserHooks() = {}; }
-    bool HasLink() { return module.tblTrans().Locate("RusNo;BelNo", {Value(int32_t{5000001}), Value(int32_t{5000001})}); }
-
+    bool HasLink() {
+        return module.tblTrans().Locate("RusNo;BelNo", {Value(int32_t{5000001}), Value(int32_t{5000001})});
+    }
 };
 
 TEST_F(CollocBrowser, ListsTheWordsAndFiltersByKindAndChanges) {
