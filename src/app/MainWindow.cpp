@@ -38,6 +38,7 @@
 #include "app/StatDialog.h"
 #include "app/TextCommands.h"
 #include "app/DictionaryAutoSave.h"
+#include "editing/ui/BrowserHooks.h"
 #include "editing/ui/DictionaryCommands.h"
 #include "editing/ui/WordEditCommands.h"
 #include "app/SpellingCommands.h"
@@ -80,6 +81,7 @@ TfrmKunimor::TfrmKunimor(TStartOptions options, TPrompter& prompter, QWidget* pa
     spelling_ = new TSpellingCommands(*this, prompter_);
     Dictionaries = new TDictionaryCommands(*this, prompter_);
     WordEdits = new TWordEditCommands(*this, prompter_);
+    ConnectBrowserHooks(WordEdits->Editors);
     CreateLayout();
     CreateMenus();
     NameComponents();

@@ -1,5 +1,7 @@
 #include "editing/CollocSelection.h"
 
+#include "dictionary/CollocMemberText.h"
+
 namespace kunimor {
 
 std::string CollocFilterExpression(int kind, bool onlyModified) {
@@ -42,8 +44,11 @@ int16_t TCollocSelection::TagAt(int row) const { return static_cast<int16_t>(Fie
 std::string TCollocSelection::WordAt(int row, int k) {
     const Value no = Field(row, CollocField::SlotNo(k));
     if (no.IsNull() || no.AsInt() <= 0) return {};
-    module_.LoadWord(lang_, no.AsInt());
-    return module_.ComputeLemma(lang_, module_.WordsTable(lang_));
+    TCollocWord word;
+    word.No = no.AsInt();
+    word.Frm = static_cast<uint8_t>(Field(row, CollocField::SlotFrm(k)).AsInt());
+    word.Alt = Field(row, CollocField::SlotAlt(k)).AsBool();
+    return CollocMemberText(module_, lang_, word);
 }
 
 std::string TCollocSelection::DelimAt(int row, int k) const { return Field(row, CollocField::SlotDelim(k)).AsString(); }

@@ -2,13 +2,17 @@
 
 namespace kunimor {
 
-namespace {
+TThemeTree::TThemeTree(TBelModule& module, int lang) : multiple_(true), chosen_(0) {
+    Build(module, lang);
+    for (int i = 0; i < static_cast<int>(nodes_.size()); ++i)
+        if (nodes_[i].No > kThemeRootNo) Recount(i);
+}
 
-constexpr int kRootNo = 200;
+TThemeTree::TThemeTree(TBelModule& module, int lang, int theme) : multiple_(false), chosen_(theme) {
+    Build(module, lang);
+}
 
-}  // namespace
-
-TThemeTree::TThemeTree(TBelModule& module, int lang) {
+void TThemeTree::Build(TBelModule& module, int lang) {
     const Table& themes = module.tblTheme();
     const Index& order = themes.IndexAt(themes.FindIndex(lang == 1 ? "BelInd" : "RusInd"));
     int root = -1, group = -1;
@@ -16,21 +20,20 @@ TThemeTree::TThemeTree(TBelModule& module, int lang) {
         TThemeNode node;
         node.No = themes.FieldValue(*r, ThemeField::No).AsInt();
         node.Name = themes.FieldValue(*r, lang == 1 ? ThemeField::Bel : ThemeField::Rus).AsString();
-        if (node.No == kRootNo) {
+        if (node.No == kThemeRootNo) {
             root = static_cast<int>(nodes_.size());
-        } else if (node.No > kRootNo) {
+        } else if (node.No > kThemeRootNo) {
             node.Parent = root;
             group = static_cast<int>(nodes_.size());
         } else {
-            if (node.No == 0) continue;  // "no theme" is no choice for a text
+            if (multiple_ && node.No == 0) continue;  // "no theme" is no choice for a text
             node.Parent = group;
-            node.State = themes.FieldValue(*r, ThemeField::Selected).AsBool() ? TThemeState::Checked
-                                                                               : TThemeState::Unchecked;
+            const bool checked =
+                multiple_ ? themes.FieldValue(*r, ThemeField::Selected).AsBool() : node.No == chosen_;
+            node.State = checked ? TThemeState::Checked : TThemeState::Unchecked;
         }
         nodes_.push_back(node);
     }
-    for (int i = 0; i < static_cast<int>(nodes_.size()); ++i)
-        if (nodes_[i].No > kRootNo) Recount(i);
 }
 
 void TThemeTree::Recount(int group) {
@@ -45,22 +48,30 @@ void TThemeTree::Recount(int group) {
                                                 : TThemeState::Partly;
 }
 
-void TThemeTree::Click(int node) {
+bool TThemeTree::Click(int node) {
     TThemeNode& n = nodes_[node];
-    if (n.No < kRootNo) {
-        n.State = n.State == TThemeState::Checked ? TThemeState::Unchecked : TThemeState::Checked;
-        if (n.Parent >= 0 && nodes_[n.Parent].No > kRootNo) Recount(n.Parent);
-        return;
+    const bool theme = n.IsTheme();
+    if (!multiple_) {
+        if (!theme) return false;
+        for (TThemeNode& other : nodes_) other.State = TThemeState::Unchecked;
+        n.State = TThemeState::Checked;
+        chosen_ = n.No;
+        return true;
     }
     n.State = n.State == TThemeState::Checked ? TThemeState::Unchecked : TThemeState::Checked;
+    if (theme) {
+        if (n.Parent >= 0 && nodes_[n.Parent].No > kThemeRootNo) Recount(n.Parent);
+        return true;
+    }
     for (TThemeNode& child : nodes_)
         if (child.Parent == node) child.State = n.State;
+    return false;
 }
 
 void TThemeTree::Store(TBelModule& module) const {
     Table& themes = module.tblTheme();
     for (const TThemeNode& n : nodes_) {
-        if (n.No >= kRootNo || !themes.Locate("No", {Value(int32_t{n.No})})) continue;
+        if (!n.IsTheme() || !themes.Locate("No", {Value(int32_t{n.No})})) continue;
         const bool selected = n.State == TThemeState::Checked;
         if (themes.GetBool(ThemeField::Selected) == selected) continue;
         themes.Edit();

@@ -66,4 +66,23 @@ TEST_F(ThemeTree, GroupsFollowTheirThemesAndAGroupClickSetsThemAll) {
     EXPECT_EQ(States(again), States(tree));
 }
 
+TEST_F(ThemeTree, ASingleChoiceIsOneThemeAndAGroupIsNoChoice) {
+    using S = TThemeState;
+    TThemeTree tree(m, 0, 2);
+    const int group = NodeOf(tree, 201), literature = NodeOf(tree, 1), history = NodeOf(tree, 2);
+    EXPECT_FALSE(tree.Multiple());
+    EXPECT_EQ(tree.Chosen(), 2);
+    EXPECT_EQ(tree.Nodes()[history].State, S::Checked);
+    EXPECT_EQ(tree.Nodes()[literature].State, S::Unchecked);
+
+    EXPECT_FALSE(tree.Click(group));
+    EXPECT_EQ(tree.Chosen(), 2);
+    EXPECT_TRUE(tree.Click(literature));
+    EXPECT_EQ(tree.Chosen(), 1);
+    EXPECT_EQ(tree.Nodes()[history].State, S::Unchecked);
+    EXPECT_EQ(tree.Nodes()[group].State, S::Unchecked);
+    EXPECT_TRUE(tree.Click(literature));  // choosing it again keeps it
+    EXPECT_EQ(tree.Chosen(), 1);
+}
+
 }  // namespace

@@ -28,4 +28,9 @@ struct TBrowserHooks {
 // The program's hooks, set once at start-up.
 TBrowserHooks& BrowserHooks();
 
+struct TWordEditors;
+
+// Sets the hooks to the program's editors, which must outlive every browser.
+void ConnectBrowserHooks(TWordEditors& editors);
+
 }  // namespace kunimor::app

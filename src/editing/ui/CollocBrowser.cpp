@@ -39,11 +39,7 @@ public:
         if (index.column() == 0) return FromCp1251(KindAbbreviation(lang, selection_.KindAt(row)));
         if (index.column() == 1) return FromCp1251(ThemeLabel(module_, lang, selection_.TagAt(row)));
         const int k = (index.column() - 2) / 2 + 1;
-        try {
-            return FromCp1251(index.column() % 2 == 0 ? selection_.WordAt(row, k) : selection_.DelimAt(row, k));
-        } catch (const std::exception&) {
-            return QStringLiteral("?");  // a dead member must not stop the list from drawing
-        }
+        return FromCp1251(index.column() % 2 == 0 ? selection_.WordAt(row, k) : selection_.DelimAt(row, k));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole) return {};

@@ -77,7 +77,8 @@ void TDictionaryCommands::Save(int) { window_.AutoSave(); }
 
 void TDictionaryCommands::ChooseTextThemes(int) {
     if (!window_.DictionaryLoaded || window_.Busy) return;
-    SelectTextThemes(window_.Module, SourceLang, &window_);
+    int noEntryTheme = 0;
+    SelectThemes(window_.Module, SourceLang, true, noEntryTheme, &window_);
 }
 
 }  // namespace kunimor::app

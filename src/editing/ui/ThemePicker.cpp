@@ -1,16 +1,12 @@
 #include "editing/ui/ThemePicker.h"
 
 #include "app/PaneText.h"
-#include "editing/ThemeTree.h"
+#include "editing/ui/DoneCancelButtons.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <vector>
 
 namespace kunimor::app {
 
@@ -26,47 +22,73 @@ Qt::CheckState CheckOf(TThemeState state) {
 
 }  // namespace
 
-bool SelectTextThemes(TBelModule& module, int lang, QWidget* parent) {
-    TThemeTree tree(module, lang);
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Тематики текста"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Выберите тематики слов, которые могут встречаться в тексте:"), &dialog));
-    auto* tvThemes = new QTreeWidget(&dialog);
+TfrmSelThemes::TfrmSelThemes(TThemeTree& tree, QWidget* parent) : QDialog(parent), tree_(tree) {
+    const bool multiple = tree_.Multiple();
+    setObjectName(QStringLiteral("frmSelThemes"));
+    setWindowTitle(multiple ? QStringLiteral("Тематики текста") : QStringLiteral("Тематика словарной статьи"));
+    auto* layout = new QVBoxLayout(this);
+    lblThemes = new QLabel(multiple ? QStringLiteral("Выберите тематики слов, которые могут встречаться в тексте:")
+                                    : QStringLiteral("Выберите тематику для словарной статьи"),
+                           this);
+    lblThemes->setObjectName(QStringLiteral("lblThemes"));
+    layout->addWidget(lblThemes);
+    tvThemes = new QTreeWidget(this);
+    tvThemes->setObjectName(QStringLiteral("tvThemes"));
     tvThemes->setHeaderHidden(true);
     layout->addWidget(tvThemes, 1);
-    std::vector<QTreeWidgetItem*> items;
-    for (const TThemeNode& node : tree.Nodes()) {
-        auto* item = node.Parent < 0 ? new QTreeWidgetItem(tvThemes) : new QTreeWidgetItem(items[node.Parent]);
+    for (const TThemeNode& node : tree_.Nodes()) {
+        auto* item = node.Parent < 0 ? new QTreeWidgetItem(tvThemes) : new QTreeWidgetItem(items_[node.Parent]);
         item->setText(0, FromCp1251(node.Name));
-        items.push_back(item);
+        items_.push_back(item);
     }
-    auto show = [&] {
-        const QSignalBlocker block(tvThemes);
-        for (size_t i = 0; i < items.size(); ++i) items[i]->setCheckState(0, CheckOf(tree.Nodes()[i].State));
-    };
-    show();
+    ShowStates();
     tvThemes->expandToDepth(0);
-    // The tree decides what a click means; the widget only shows it.
-    QObject::connect(tvThemes, &QTreeWidget::itemChanged, &dialog, [&](QTreeWidgetItem* item) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == item) tree.Click(static_cast<int>(i));
-        show();
-    });
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("Готово"), &dialog);
-    ok->setToolTip(QStringLiteral("Сохранить слово в словарь"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), &dialog);
-    cancel->setToolTip(QStringLiteral("Выйти из редактирования слова без сохранения"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (!multiple && tree_.Nodes()[i].State == TThemeState::Checked) {
+            tvThemes->setCurrentItem(items_[i]);
+            if (QTreeWidgetItem* group = items_[i]->parent()) group->setExpanded(true);
+        }
+    const auto click = [this](QTreeWidgetItem* item) {
+        if (const int node = NodeOf(item); node >= 0) tree_.Click(node);
+        ShowStates();
+    };
+    connect(tvThemes, &QTreeWidget::itemChanged, this, click);
+    if (!multiple) {
+        // One choice: the label counts too, and a double-click on a theme confirms it.
+        connect(tvThemes, &QTreeWidget::itemClicked, this, click);
+        connect(tvThemes, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+            if (const int node = NodeOf(item); node >= 0 && tree_.Click(node)) accept();
+        });
+    }
+    QDialogButtonBox* buttons = DoneCancelButtons(this);
+    for (QAbstractButton* b : buttons->buttons())
+        b->setToolTip(buttons->buttonRole(b) == QDialogButtonBox::AcceptRole
+                          ? QStringLiteral("Сохранить слово в словарь")
+                          : QStringLiteral("Выйти из редактирования слова без сохранения"));
+    layout->addWidget(buttons);
+}
+
+int TfrmSelThemes::NodeOf(QTreeWidgetItem* item) const {
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i] == item) return static_cast<int>(i);
+    return -1;
+}
+
+void TfrmSelThemes::ShowStates() {
+    const QSignalBlocker block(tvThemes);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const TThemeNode& node = tree_.Nodes()[i];
+        // A single choice is among themes only: groups carry no mark.
+        if (tree_.Multiple() || node.IsTheme()) items_[i]->setCheckState(0, CheckOf(node.State));
+    }
+}
+
+bool SelectThemes(TBelModule& module, int lang, bool multiple, int& theme, QWidget* parent) {
+    TThemeTree tree = multiple ? TThemeTree(module, lang) : TThemeTree(module, lang, theme);
+    TfrmSelThemes dialog(tree, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    tree.Store(module);
+    if (multiple) tree.Store(module);
+    else theme = tree.Chosen();
     return true;
 }
 
