@@ -5,11 +5,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -325,4 +328,51 @@ TEST_F(LanguageFilesTest, SwitchingToBelarusianAndBackChangesTheWholeInterface) 
     action("actLangRus")->trigger();
     window->Editor->document()->setModified(false);
     window->Editor2->document()->setModified(false);
+}
+
+// Qt's own dialogs and buttons follow the interface language, the
+// Latin-script ones included, where Qt itself has no translation.
+TEST_F(LanguageFilesTest, QtOwnDialogsSpeakTheInterfaceLanguage) {
+    TLocalizer localizer;
+    localizer.LanguageDir = KUNIMOR_LNG_DIR;
+    const auto yes = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto lookIn = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);  // a running program's loop would
+        return dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+    };
+
+    ASSERT_TRUE(localizer.LoadLanguage("by"));
+    EXPECT_EQ(yes(), QStringLiteral("&Так"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Тэчка:"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+              QStringLiteral("%1 ужо існуе.\nЗамяніць яго?"));
+    ASSERT_TRUE(localizer.LoadLanguage("la"));
+    EXPECT_EQ(yes(), QStringLiteral("&Tak"));
+    ASSERT_TRUE(localizer.LoadLanguage("ua"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Тека:"));
+    // What the file leaves out comes from Qt's own translation of the language.
+    ASSERT_TRUE(localizer.LoadLanguage("ru"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Show "), QStringLiteral("Показать "));
+}
+
+// The Latin-script files are made from these three, so each gives the same Qt texts.
+TEST_F(LanguageFilesTest, EveryLanguageGivesTheSameQtTexts) {
+    const auto keys = [](const TLanguageFile& file) {
+        std::set<std::string> all;
+        for (const TResForm& form : file.forms)
+            if (form.className.starts_with(kQtSectionPrefix))
+                for (const std::string& path : form.paths) all.insert(form.className + " " + path);
+        return all;
+    };
+    const std::set<std::string> belarusian = keys(ReadShipped("by"));
+    EXPECT_FALSE(belarusian.empty());
+    for (const char* language : {"ru", "ua"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(keys(ReadShipped(language)), belarusian);
+    }
 }
