@@ -27,6 +27,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/AboutDialog.h"
+#include "app/HelpPage.h"
 #include "app/LanguageCommands.h"
 #include "app/LanguageFile.h"
 #include "app/Localizer.h"
@@ -375,4 +376,25 @@ TEST_F(LanguageFilesTest, EveryLanguageGivesTheSameQtTexts) {
         SCOPED_TRACE(language);
         EXPECT_EQ(keys(ReadShipped(language)), belarusian);
     }
+}
+
+// F1 opens the help in the interface language; the Latin-script pages come
+// made from the Cyrillic ones.
+TEST_F(LanguageFilesTest, EveryLanguageHasItsHelpPage) {
+    for (const TInterfaceLanguage& language : kInterfaceLanguages) {
+        const std::string name(language.name);
+        EXPECT_EQ(HelpPage(KUNIMOR_HELP_DIR, name), std::filesystem::path(KUNIMOR_HELP_DIR) / (name + ".html")) << name;
+    }
+    std::ifstream latin(std::filesystem::path(KUNIMOR_HELP_DIR) / "la.html", std::ios::binary);
+    const std::string page(std::istreambuf_iterator<char>(latin), {});
+    EXPECT_NE(page.find("Kunimor"), std::string::npos);
+    EXPECT_FALSE(HasCyrillic(QString::fromStdString(page)));
+}
+
+TEST(HelpPage, ALanguageWithoutAPageGetsTheRussianOne) {
+    TempDir help;
+    EXPECT_EQ(HelpPage(help.Path(), "by"), std::filesystem::path());
+    std::ofstream(help.Path() / "ru.html") << "<html></html>";
+    EXPECT_EQ(HelpPage(help.Path(), "by"), help.Path() / "ru.html");
+    EXPECT_EQ(HelpPage(help.Path(), ""), help.Path() / "ru.html");  // the built-in texts
 }
