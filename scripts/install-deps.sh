@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   python3 time curl
   apertium-bel-rus lttoolbox lttoolbox-dev
   hunspell hunspell-ru hunspell-be

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "app/HelpPage.h"
 #include "app/Labelled.h"
 #include "app/Localizer.h"
 #include "app/ProgramTexts.h"
@@ -37,14 +38,15 @@ QLabel* Link(const QString& caption, const QString& target, QWidget* parent) {
 void OpenHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }
 
 void OpenHelp(QWidget* parent, TPrompter& prompter) {
-    const std::filesystem::path page =
-        ShippedFolder(QCoreApplication::applicationDirPath().toStdString(), "help") / "index.html";
-    const QString path = QString::fromStdString(page.string());
-    if (!std::filesystem::is_regular_file(page)) {
-        prompter.Ask(parent, QStringLiteral("Error"), Msg(TMsg::NoHelp).arg(path), TButtons::Ok, TIcon::Error, TAnswer::Ok);
+    const std::filesystem::path folder = ShippedFolder(QCoreApplication::applicationDirPath().toStdString(), "help");
+    const std::filesystem::path page = HelpPage(folder, Localizer().LanguageName);
+    if (page.empty()) {
+        const QString expected = QString::fromStdString((folder / (Localizer().LanguageName + ".html")).string());
+        prompter.Ask(parent, QStringLiteral("Error"), Msg(TMsg::NoHelp).arg(expected), TButtons::Ok, TIcon::Error,
+                     TAnswer::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
 }
 
 void MailAuthor() {

@@ -12,7 +12,8 @@ void OpenHomePage();
 void MailAuthor();
 
 class TPrompter;
-// Opens the help pages shipped with the program in the browser.
+// Opens the help page shipped with the program, in the interface language,
+// in the browser.
 void OpenHelp(QWidget* parent, TPrompter& prompter);
 
 class TfrmAbout : public QDialog {

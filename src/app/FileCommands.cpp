@@ -289,8 +289,9 @@ void TFileCommands::SaveAs(TPane pane) {
         if (!ResultFileName.isEmpty()) {
             proposed.path = ResultFileName;
         } else if (!SourceFileName.isEmpty()) {
-            proposed.path = QFileInfo(SourceFileName).dir().filePath(
-                QString::fromStdString(ProposedResultName(SourceFileName.toStdString())));
+            const std::string name =
+                ProposedResultName(SourceFileName.toStdString(), Msg(TMsg::TranslationFileWord).toStdString());
+            proposed.path = QFileInfo(SourceFileName).dir().filePath(QString::fromStdString(name));
             proposed.filterIndex = openFilterIndex_;
         } else {
             proposed.path = QStringLiteral("text");
@@ -307,7 +308,8 @@ void TFileCommands::SaveAs(TPane pane) {
 
 void TFileCommands::SaveWithMarkup() {
     const QString proposed =
-        QString::fromStdString(ProposedMarkupName(ResultFileName.toStdString(), SourceFileName.toStdString()));
+        QString::fromStdString(ProposedMarkupName(ResultFileName.toStdString(), SourceFileName.toStdString(),
+                                                  Msg(TMsg::TranslationFileWord).toStdString()));
     const std::optional<TFileChoice> chosen =
         prompter_.ChooseFile(&window_, TFileDialog::SaveRtf, Msg(TMsg::SaveMarkupAs),
                              {proposed, 0, 0}, RtfFilters());

@@ -99,7 +99,10 @@ bool IsForm(const QObject& object) {
 void MarkRuntimeText(QObject& object) { object.setProperty("runtimeText", true); }
 bool HasRuntimeText(const QObject& object) { return object.property("runtimeText").toBool(); }
 
-TLocalizer::~TLocalizer() { SetAutoTranslate(false); }
+TLocalizer::~TLocalizer() {
+    SetAutoTranslate(false);
+    delete qtTexts_.data();  // leaves the application's translators with it
+}
 
 void TLocalizer::SetAutoTranslate(bool on) {
     AutoTranslate = on;
@@ -133,6 +136,10 @@ bool TLocalizer::LoadLanguage(const std::string& name) {
     else if (file.resourceStrings) resourceStrings_.clear();
     if (!file.complete) return false;
     LanguageName = name;
+    if (qApp) {
+        if (!qtTexts_) qtTexts_ = new TQtTexts(qApp);
+        qtTexts_->Use(forms_, name);
+    }
     if (AutoTranslate) TranslateAllForms();
     if (AfterLanguageChange) AfterLanguageChange(name);
     return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/LanguageFile.h"
+#include "app/QtTexts.h"
 
 namespace kunimor::app {
 
@@ -30,7 +31,7 @@ namespace kunimor::app {
 //
 // The program's own windows and panels (classes of this namespace) are
 // forms: each is translated by its own sections, also when it sits inside
-// another form.
+// another form. Qt's own windows follow the language through TQtTexts.
 class TLocalizer {
 public:
     ~TLocalizer();
@@ -65,6 +66,7 @@ private:
     std::vector<TResString> resourceStrings_;
     std::vector<std::string> errors_;
     QPointer<QObject> autoTranslator_;  // the application's child: it goes with it
+    QPointer<TQtTexts> qtTexts_;        // likewise
 };
 
 // The process's localizer.

@@ -94,15 +94,14 @@ void TfrmKunimor::ConnectDictionarySaving() {
     SaveDictionary = [this] { Module.SaveIfModified(); };
     Module.onSaveError = [this](const std::string& text) {
         AddMessage(text);
-        prompter_.Ask(this, QStringLiteral("Ошибка словаря Кунимора"), FromCp1251(text), TButtons::Ok, TIcon::Error,
+        prompter_.Ask(this, Msg(TMsg::DictionaryError), FromCp1251(text), TButtons::Ok, TIcon::Error,
                       TAnswer::Ok);
     };
 }
 
 bool TfrmKunimor::DictionarySavedForClosing() {
     if (!DictionaryLoaded || SecondInstance || Module.SaveIfModified()) return true;
-    return prompter_.Ask(this, QStringLiteral("Warning"),
-                         QStringLiteral("Не удалось сохранить базу данных.\rВыйти все равно?"), TButtons::YesNoCancel,
+    return prompter_.Ask(this, QStringLiteral("Warning"), Msg(TMsg::QuitUnsavedDictionary), TButtons::YesNoCancel,
                          TIcon::Warning, TAnswer::No) == TAnswer::Yes;
 }
 
@@ -312,9 +311,8 @@ void TfrmKunimor::AddVariantMenu(QMenu& menu, int position) {
                                  [word = *word, text = item.Text]() mutable { ReplacePaneWord(word, text); });
         }
         groupMenu->addSeparator();
-        groupMenu->addAction(QStringLiteral("Новый перевод..."), this,
-                             [this, no = group.ReadingNo] { WordEdits->NewTranslation(no); })
-            ->setToolTip(QStringLiteral("Добавление нового перевода выбранного слова в словарь"));
+        groupMenu->addAction(Msg(TMsg::NewTranslation), this, [this, no = group.ReadingNo] { WordEdits->NewTranslation(no); })
+            ->setToolTip(Msg(TMsg::NewTranslationHint));
     }
     menu.addSeparator();
 }

@@ -93,7 +93,16 @@ namespace kunimor::app {
     X(1081, ViewUntranslated, "Непереведенные слова")                                                                  \
     X(1082, ViewErrors, "Слова с ошибками")                                                                            \
     X(1083, ViewWarnings, "Слова с предупреждениями")                                                                  \
-    X(1084, ViewOther, "Слова из других языков")
+    X(1084, ViewOther, "Слова из других языков")                                                                       \
+    X(1090, DictionaryError, "Ошибка словаря Кунимора")                                                                \
+    X(1091, QuitUnsavedDictionary, "Не удалось сохранить базу данных.\rВыйти все равно?")                               \
+    X(1092, NewTranslation, "Новый перевод...")                                                                        \
+    X(1093, NewTranslationHint, "Добавление нового перевода выбранного слова в словарь")                              \
+    X(1094, RequestWhileBusy, "Кунимор занят другой работой; повторите запрос, когда она закончится.")                 \
+    X(1095, RequestUnsavedText,                                                                                        \
+      "В окне Кунимора есть несохраненный текст; чтобы его не потерять, запрос не выполнен. "                          \
+      "Сохраните текст или начните новый и повторите запрос.")                                                        \
+    X(1096, TranslationFileWord, "перевод")
 
 enum class TMsg : int {
 #define KUNIMOR_TEXT_ID(id, name, text) name = id,

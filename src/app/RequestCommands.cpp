@@ -6,12 +6,14 @@
 
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
+#include "app/ProgramTexts.h"
 #include "ground/CodePages.h"
 
 namespace kunimor::app {
 namespace {
 
-TTranslationReply Refusal(TReplyStatus status, const char* text) { return {status, text}; }
+// The other program shows the refusal to its user: in the interface language.
+TTranslationReply Refusal(TReplyStatus status, TMsg text) { return {status, Msg(text).toStdString()}; }
 
 void OpenWhenFree(TfrmKunimor& window, const QString& path) {
     window.showNormal();
@@ -33,12 +35,10 @@ TTranslationReply AnswerRequest(TfrmKunimor& window, const TTranslationRequest& 
         return {};
     }
     if (window.Busy)
-        return Refusal(TReplyStatus::Busy, "Кунимор занят другой работой; повторите запрос, когда она закончится.");
-    if (!window.DictionaryLoaded) return Refusal(TReplyStatus::Failed, "Словарь не загружен: перевод невозможен.");
+        return Refusal(TReplyStatus::Busy, TMsg::RequestWhileBusy);
+    if (!window.DictionaryLoaded) return Refusal(TReplyStatus::Failed, TMsg::NoDictionary);
     if (window.Editor->document()->isModified() || window.Editor2->document()->isModified())
-        return Refusal(TReplyStatus::Busy,
-                       "В окне Кунимора есть несохраненный текст; чтобы его не потерять, запрос не выполнен. "
-                       "Сохраните текст или начните новый и повторите запрос.");
+        return Refusal(TReplyStatus::Busy, TMsg::RequestUnsavedText);
 
     QString text = QString::fromUtf8(request.text.data(), qsizetype(request.text.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,7 +1,9 @@
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLocalServer>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -9,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #include "MainWindowFixture.h"
 #include "app/FileCommands.h"
+#include "app/InstanceProbe.h"
 #include "app/PaneText.h"
 #include "app/RequestCommands.h"
 #include "app/RequestServer.h"
@@ -240,4 +244,47 @@ TEST_F(MainWindowTest, ARequestFromAnotherProgramNeverTakesUnsavedText) {
 
     const auto [absent, __, ___] = request(name + QStringLiteral("-none"), QStringLiteral("Брат"));
     EXPECT_EQ(absent, 3);
+}
+
+// A file dropped on either pane opens in the source pane; its name is not
+// pasted as text.
+TEST_F(MainWindowTest, ADroppedFileOpensInsteadOfBeingPasted) {
+    auto window = Started();
+    const std::filesystem::path doc = settingsDir.Path() / "dropped.txt";
+    WriteFile(doc, "\xe1\xf0\xe0\xf2");  // "брат" in Windows-1251
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(PathText(doc))});
+    data.setText(PathText(doc));
+    // Qt delivers a drop to where the drag entered.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->Editor2->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->Editor2->viewport(), &drop);
+    prompter.answers = {TAnswer::Yes};
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Editor->toPlainText(), QStringLiteral("брат"));
+    EXPECT_TRUE(window->Editor2->toPlainText().isEmpty());
+    EXPECT_EQ(window->Files->SourceFileName, PathText(doc));
+}
+
+TEST_F(MainWindowTest, ASecondCopyHandsItsFileToTheFirst) {
+    auto window = Started();
+    const QString name = QStringLiteral("kunimor-handover-%1").arg(QCoreApplication::applicationPid());
+    TInstanceProbe first(name);
+    ASSERT_FALSE(first.SecondInstance());
+    TRequestServer requests(*first.Server(), [&](const TTranslationRequest& request) { return AnswerRequest(*window, request); });
+    const std::filesystem::path doc = settingsDir.Path() / "handed.txt";
+    WriteFile(doc, "\xe1\xf0\xe0\xf2");
+
+    // The second copy waits for the first, whose answers come from this thread's loop.
+    std::future<bool> handed = std::async(std::launch::async, [&] {
+        const TInstanceProbe second(name);
+        return second.SecondInstance() && second.HandOver(PathText(doc));
+    });
+    while (handed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(handed.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Editor->toPlainText(), QStringLiteral("брат"));
 }

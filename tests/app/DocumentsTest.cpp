@@ -18,11 +18,12 @@ TEST(DocumentNames, ProposeTheTranslationBesideTheSource) {
         {"/t/a.b/c.tar.gz", "c.tar - перевод.gz"},  // before the last dot of the name, not of a folder
         {"/t/.profile", ".profile - перевод"},      // a hidden file has no extension
     };
-    for (const auto& c : cases) EXPECT_EQ(ProposedResultName(c.source), c.result) << c.source;
+    for (const auto& c : cases) EXPECT_EQ(ProposedResultName(c.source, "перевод"), c.result) << c.source;
+    EXPECT_EQ(ProposedResultName("/t/doc.txt", "пераклад"), "doc - пераклад.txt");  // in the interface language
 
-    EXPECT_EQ(ProposedMarkupName("", "/t/doc.txt"), "/t/doc - перевод.rtf");
-    EXPECT_EQ(ProposedMarkupName("/u/res.txt", "/t/doc.txt"), "/u/res - перевод.rtf");
-    EXPECT_EQ(ProposedMarkupName("", ""), "text - перевод.rtf");
+    EXPECT_EQ(ProposedMarkupName("", "/t/doc.txt", "перевод"), "/t/doc - перевод.rtf");
+    EXPECT_EQ(ProposedMarkupName("/u/res.txt", "/t/doc.txt", "перевод"), "/u/res - перевод.rtf");
+    EXPECT_EQ(ProposedMarkupName("", "", "перевод"), "text - перевод.rtf");
 }
 
 TEST(RecentFiles, NewestFirstAtMostTenNoneTwice) {

@@ -5,11 +5,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -24,6 +27,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/AboutDialog.h"
+#include "app/HelpPage.h"
 #include "app/LanguageCommands.h"
 #include "app/LanguageFile.h"
 #include "app/Localizer.h"
@@ -32,7 +36,21 @@
 #include "app/ProgramTexts.h"
 #include "app/StatDialog.h"
 #include "app/UnknownPanel.h"
+#include "ground/Cp1251Literal.h"
+#include "editing/WordReplacement.h"
+#include "editing/ui/AbbreviationBrowser.h"
+#include "editing/ui/AbbreviationEditor.h"
+#include "editing/ui/CollocBrowser.h"
+#include "editing/ui/ParadigmDialog.h"
+#include "editing/ui/ReplaceWordDialog.h"
+#include "editing/ui/TranslationDialogs.h"
+#include "editing/ui/WordArticleDialog.h"
+#include "editing/ui/WordEditors.h"
+#include "editing/ui/WordFormsDialog.h"
+#include "editing/ui/WordKindDialog.h"
+#include "editing/ui/WordsBrowser.h"
 
+using namespace kunimor;
 using namespace kunimor::app;
 
 namespace {
@@ -65,7 +83,7 @@ QString Plain(QString text) {
 class TCaptionCollector {
 public:
     std::vector<TCaption> captions;
-    std::vector<std::string> problems;
+    std::string problems;  // one line each
 
     void Collect(QWidget& form) {
         form_ = ShortClassName(form);
@@ -129,7 +147,7 @@ private:
     void Add(const QObject&, const std::string& name, const QString& text, const char* property) {
         if (!HasCyrillic(text)) return;
         if (name.empty()) {
-            problems.push_back(form_ + ": \"" + text.toStdString() + "\" belongs to a control without a name");
+            problems += form_ + ": \"" + text.toStdString() + "\" belongs to a control without a name\n";
             return;
         }
         captions.push_back({form_, name + "." + property, text});
@@ -157,6 +175,7 @@ protected:
         std::unique_ptr<TfrmKunimor> window;
         TUnknownWords words;
         TProgramMessages messages;
+        std::unique_ptr<TWordEditors> editors;
         std::vector<std::unique_ptr<QWidget>> dialogs;
         std::vector<QWidget*> All() const {
             std::vector<QWidget*> all{window.get()};
@@ -165,15 +184,32 @@ protected:
         }
     };
 
+    // The dictionary windows open on the fixture dictionary's words.
     TForms MakeForms() {
         TForms forms;
         forms.window = MakeWindow();
         TfrmKunimor& window = *forms.window;
+        EXPECT_TRUE(window.Start());
+        forms.editors = std::make_unique<TWordEditors>(window.Module, prompter, nullptr);
+        TWordEditors& editors = *forms.editors;
+        const std::string brat("брат"_cp1251);
         forms.dialogs.push_back(std::make_unique<TfrmOptions>(Settings, [](const TSettings&) {}, nullptr));
         forms.dialogs.push_back(std::make_unique<TfrmStat>(window.Module, nullptr));
         forms.dialogs.push_back(std::make_unique<TfrmAbout>(nullptr));
         forms.dialogs.push_back(std::make_unique<TfrmUnknown>(forms.words, *window.Editor, prompter, nullptr));
         forms.dialogs.push_back(std::make_unique<TfrmMessages>(forms.messages, nullptr));
+        forms.dialogs.push_back(std::make_unique<TfrmBrWords>(window.Module, prompter, 0, nullptr));
+        forms.dialogs.push_back(std::make_unique<TfrmBrColloc>(window.Module, prompter, 0, nullptr));
+        forms.dialogs.push_back(std::make_unique<TfBrAbbr>(window.Module, prompter, nullptr));
+        forms.dialogs.push_back(std::make_unique<TfEdAbbr>(window.Module, prompter, 0, 0, std::string(), nullptr));
+        forms.dialogs.push_back(std::make_unique<TfrmWordKind>(editors, 1, true, brat, false));
+        forms.dialogs.push_back(std::make_unique<TfrmNewTrans>(editors, 1, brat, std::vector<std::string>{brat}, 1));
+        forms.dialogs.push_back(std::make_unique<TfrmSlovo>(editors, 30));
+        forms.dialogs.push_back(std::make_unique<TfrmSklonenie>(editors, 0, 1, brat, 0, -1));
+        forms.dialogs.push_back(std::make_unique<TfrmEdEtalon>(editors, TParadigmEdit{0, brat, 1, 1, ""}, true));
+        TReplacementPlan replacement;
+        replacement.ShowDialog = true;
+        forms.dialogs.push_back(std::make_unique<TfReplaceWord>(replacement, nullptr));
         return forms;
     }
 };
@@ -184,7 +220,7 @@ TEST_F(LanguageFilesTest, EveryCaptionAndMessageHasATranslationInEveryLanguage) 
     TForms forms = MakeForms();
     TCaptionCollector collector;
     for (QWidget* form : forms.All()) collector.Collect(*form);
-    EXPECT_EQ(collector.problems, std::vector<std::string>{});
+    EXPECT_EQ(collector.problems, "");
     ASSERT_GT(collector.captions.size(), 100u);
 
     // The classes a form's section may sit in: its own and its bases.
@@ -257,11 +293,21 @@ TEST_F(LanguageFilesTest, SwitchingToBelarusianAndBackChangesTheWholeInterface) 
     TfrmAbout about(window.get());
     about.show();
     EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("btnOk"))->text(), QStringLiteral("Зразумела"));
+    // The dictionary windows too, each a form of its own.
+    TfrmBrWords words(window->Module, prompter, 1, window.get());
+    words.show();
+    EXPECT_EQ(words.findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), QStringLiteral("Закрыць"));
+    TWordEditors editors(window->Module, prompter, window.get());
+    TfrmWordKind kind(editors, 1, false, std::string("кот"_cp1251), false);
+    kind.show();
+    EXPECT_EQ(kind.findChild<QGroupBox*>(QStringLiteral("gbKind"))->title(), QStringLiteral("Часціна мовы"));
 
     action("actLangRus")->trigger();
     EXPECT_EQ(Settings.IniLangName, "ru");
     EXPECT_EQ(window->actQuit->text(), QStringLiteral("Выйти"));
     EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("btnOk"))->text(), QStringLiteral("Ясно"));
+    EXPECT_EQ(words.findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), QStringLiteral("Закрыть"));
+    EXPECT_EQ(kind.findChild<QGroupBox*>(QStringLiteral("gbKind"))->title(), QStringLiteral("Часть речи"));
     EXPECT_EQ(window->StatusPanels[1]->text(), QStringLiteral("Изменен"));
     EXPECT_TRUE(action("actLangRus")->isChecked());
     if (window->UnknownPanel()) {
@@ -283,4 +329,72 @@ TEST_F(LanguageFilesTest, SwitchingToBelarusianAndBackChangesTheWholeInterface) 
     action("actLangRus")->trigger();
     window->Editor->document()->setModified(false);
     window->Editor2->document()->setModified(false);
+}
+
+// Qt's own dialogs and buttons follow the interface language, the
+// Latin-script ones included, where Qt itself has no translation.
+TEST_F(LanguageFilesTest, QtOwnDialogsSpeakTheInterfaceLanguage) {
+    TLocalizer localizer;
+    localizer.LanguageDir = KUNIMOR_LNG_DIR;
+    const auto yes = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text();
+    };
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto lookIn = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);  // a running program's loop would
+        return dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+    };
+
+    ASSERT_TRUE(localizer.LoadLanguage("by"));
+    EXPECT_EQ(yes(), QStringLiteral("&Так"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Тэчка:"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+              QStringLiteral("%1 ужо існуе.\nЗамяніць яго?"));
+    ASSERT_TRUE(localizer.LoadLanguage("la"));
+    EXPECT_EQ(yes(), QStringLiteral("&Tak"));
+    ASSERT_TRUE(localizer.LoadLanguage("ua"));
+    EXPECT_EQ(lookIn(), QStringLiteral("Тека:"));
+    // What the file leaves out comes from Qt's own translation of the language.
+    ASSERT_TRUE(localizer.LoadLanguage("ru"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Show "), QStringLiteral("Показать "));
+}
+
+// The Latin-script files are made from these three, so each gives the same Qt texts.
+TEST_F(LanguageFilesTest, EveryLanguageGivesTheSameQtTexts) {
+    const auto keys = [](const TLanguageFile& file) {
+        std::set<std::string> all;
+        for (const TResForm& form : file.forms)
+            if (form.className.starts_with(kQtSectionPrefix))
+                for (const std::string& path : form.paths) all.insert(form.className + " " + path);
+        return all;
+    };
+    const std::set<std::string> belarusian = keys(ReadShipped("by"));
+    EXPECT_FALSE(belarusian.empty());
+    for (const char* language : {"ru", "ua"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(keys(ReadShipped(language)), belarusian);
+    }
+}
+
+// F1 opens the help in the interface language; the Latin-script pages come
+// made from the Cyrillic ones.
+TEST_F(LanguageFilesTest, EveryLanguageHasItsHelpPage) {
+    for (const TInterfaceLanguage& language : kInterfaceLanguages) {
+        const std::string name(language.name);
+        EXPECT_EQ(HelpPage(KUNIMOR_HELP_DIR, name), std::filesystem::path(KUNIMOR_HELP_DIR) / (name + ".html")) << name;
+    }
+    std::ifstream latin(std::filesystem::path(KUNIMOR_HELP_DIR) / "la.html", std::ios::binary);
+    const std::string page(std::istreambuf_iterator<char>(latin), {});
+    EXPECT_NE(page.find("Kunimor"), std::string::npos);
+    EXPECT_FALSE(HasCyrillic(QString::fromStdString(page)));
+}
+
+TEST(HelpPage, ALanguageWithoutAPageGetsTheRussianOne) {
+    TempDir help;
+    EXPECT_EQ(HelpPage(help.Path(), "by"), std::filesystem::path());
+    std::ofstream(help.Path() / "ru.html") << "<html></html>";
+    EXPECT_EQ(HelpPage(help.Path(), "by"), help.Path() / "ru.html");
+    EXPECT_EQ(HelpPage(help.Path(), ""), help.Path() / "ru.html");  // the built-in texts
 }

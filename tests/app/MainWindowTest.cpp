@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -526,6 +528,23 @@ TEST_F(MainWindowTest, TheWindowComesBackWhereItWasClosed) {
     EXPECT_TRUE(written.TextPosition);
     const TFormPlacement& p = written.FormPlacements[kMainWindowPlacement];
     EXPECT_EQ(QRect(p.Left, p.Top, p.Width, p.Height), QRect(30, 35, 600, 400));
+}
+
+// Esc puts the window away only when the settings say so, and the tray's
+// command brings it back.
+TEST_F(MainWindowTest, EscapeMinimisesWhenAskedAndRestoreBringsTheWindowBack) {
+    auto window = Started();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    Settings.MinimizeToTray = false;
+    QCoreApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isMinimized());
+    Settings.MinimizeToTray = true;
+    QCoreApplication::sendEvent(window.get(), &escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isMinimized() || window->isHidden());
+    window->actApplicationRestore->trigger();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ TfBrAbbr::TfBrAbbr(TBelEditModule& module, TPrompter& prompter, QWidget* parent)
     btnEdit->setDefault(true);
     btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
     btnClose->setToolTip(QStringLiteral("Закрыть окно"));
+    btnOnlyModif->setObjectName(QStringLiteral("btnOnlyModif"));
+    btnEdit->setObjectName(QStringLiteral("btnEdit"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     bottom->addStretch();
     bottom->addWidget(btnEdit);
     bottom->addWidget(btnClose);

@@ -26,8 +26,9 @@ TfEdAbbr::TfEdAbbr(TBelEditModule& module, TPrompter& prompter, int32_t number, 
     : QDialog(parent), module_(module), prompter_(prompter), number_(number) {
     setWindowTitle(QStringLiteral("Редактирование сокращения"));
     auto* layout = new QVBoxLayout(this);
-    auto group = [&](const QString& caption, QLineEdit*& field, QPlainTextEdit*& memo) {
+    auto group = [&](const char* name, const QString& caption, QLineEdit*& field, QPlainTextEdit*& memo) {
         auto* box = new QGroupBox(caption, this);
+        box->setObjectName(QString::fromLatin1(name));
         auto* inner = new QVBoxLayout(box);
         field = new QLineEdit(box);
         field->setMaxLength(30);
@@ -36,12 +37,14 @@ TfEdAbbr::TfEdAbbr(TBelEditModule& module, TPrompter& prompter, int32_t number, 
         inner->addWidget(memo);
         layout->addWidget(box);
     };
-    group(QStringLiteral("Сокращение на беларуском языке с расшифровкой"), eBel, mmBelExpansion);
-    group(QStringLiteral("Сокращение на русском языке с расшифровкой"), eRus, mmRusExpansion);
+    group("gbBel", QStringLiteral("Сокращение на беларуском языке с расшифровкой"), eBel, mmBelExpansion);
+    group("gbRus", QStringLiteral("Сокращение на русском языке с расшифровкой"), eRus, mmRusExpansion);
     auto* buttons = new QHBoxLayout;
     btnDone = new QPushButton(QStringLiteral("Готово"), this);
     btnDone->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    btnDone->setObjectName(QStringLiteral("btnDone"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addStretch();
     buttons->addWidget(btnDone);
     buttons->addWidget(btnCancel);

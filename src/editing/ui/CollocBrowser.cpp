@@ -1,5 +1,6 @@
 #include "editing/ui/CollocBrowser.h"
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "editing/EntryLabels.h"
@@ -82,6 +83,11 @@ TfrmBrColloc::TfrmBrColloc(TBelEditModule& module, TPrompter& prompter, int lang
     btnTranslations->setDefault(true);
     btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
     btnClose->setToolTip(QStringLiteral("Закрыть окно"));
+    btnFilter->setObjectName(QStringLiteral("btnFilter"));
+    btnOnlyModif->setObjectName(QStringLiteral("btnOnlyModif"));
+    btnEdit->setObjectName(QStringLiteral("btnEdit"));
+    btnTranslations->setObjectName(QStringLiteral("btnTranslations"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     bottom->addStretch();
     for (QPushButton* b : {btnEdit, btnTranslations, btnClose}) bottom->addWidget(b);
     auto* layout = new QVBoxLayout(this);
@@ -109,6 +115,7 @@ TfrmBrColloc::TfrmBrColloc(TBelEditModule& module, TPrompter& prompter, int lang
     if (selection_.Size() > 0) grdColloc->setCurrentIndex(model_->index(0, 2));
     const QString caption = QStringLiteral("Словосочетания (%1)")
                                 .arg(lang_ == 1 ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык"));
+    MarkRuntimeText(*this);  // the caption names the dictionary's language
     setWindowTitle(openBrowsers == 0 ? caption : QStringLiteral("%1 :%2").arg(caption).arg(openBrowsers + 1));
     ++openBrowsers;
 }

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "dictionary/BelModule.h"
@@ -66,15 +67,18 @@ TfrmEdEtalon::TfrmEdEtalon(TWordEditors& editors, const TParadigmEdit& edit, boo
     setWindowTitle(QStringLiteral("Редактирование эталона"));
     auto* layout = new QVBoxLayout(this);
     cbKind = new QComboBox(this);
+    MarkRuntimeText(*cbKind);  // the dictionary's own names of its parts of speech
     for (int kind = 1; kind <= 5; ++kind) cbKind->addItem(FromCp1251(KindName(edit.Lang, kind)));
     cbKind->setCurrentIndex(edit.Kind - 1);
     cbKind->setEnabled(kindChangeable);
     layout->addWidget(cbKind);
     auto* rod = new QGroupBox(QStringLiteral("Род / число"), this);
+    rod->setObjectName(QStringLiteral("gbRod"));
     auto* rodLayout = new QHBoxLayout(rod);
     rgRod = new QButtonGroup(this);
     for (int g = 1; g <= 4; ++g) {
         auto* item = new QRadioButton(FromCp1251(GenderName(edit.Lang, g)), rod);
+        MarkRuntimeText(*item);
         rgRod->addButton(item, g);
         rodLayout->addWidget(item);
     }
@@ -83,6 +87,7 @@ TfrmEdEtalon::TfrmEdEtalon(TWordEditors& editors, const TParadigmEdit& edit, boo
     layout->addWidget(rod);
     const int slotCount = FormCount(edit.Kind);
     grdForms = new QTableWidget(slotCount, 4, this);
+    grdForms->setObjectName(QStringLiteral("grdForms"));
     grdForms->setHorizontalHeaderLabels(
         {QStringLiteral("№"), QStringLiteral("Наводящий вопрос"), QStringLiteral("Форма"), QStringLiteral("Альт. форма")});
     grdForms->verticalHeader()->hide();
@@ -100,6 +105,7 @@ TfrmEdEtalon::TfrmEdEtalon(TWordEditors& editors, const TParadigmEdit& edit, boo
     grdForms->resizeColumnsToContents();
     layout->addWidget(grdForms, 1);
     cbOrfo = new QCheckBox(QStringLiteral("Орфография"), this);
+    cbOrfo->setObjectName(QStringLiteral("cbOrfo"));
     cbOrfo->setChecked(true);
     layout->addWidget(cbOrfo);
     layout->addWidget(DoneCancelButtons(this));

@@ -1,5 +1,6 @@
 #include "editing/ui/ReplaceWordDialog.h"
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 
 #include <QButtonGroup>
@@ -15,18 +16,22 @@
 namespace kunimor::app {
 
 TfReplaceWord::TfReplaceWord(const TReplacementPlan& plan, QWidget* parent) : QDialog(parent), plan_(plan) {
+    MarkRuntimeText(*this);  // the caption names the word
     setWindowTitle(FromCp1251(plan.Caption));
     auto* layout = new QVBoxLayout(this);
     txtInfo = new QLabel(FromCp1251(plan.Info).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n'), this);
     txtInfo->setWordWrap(true);
+    MarkRuntimeText(*txtInfo);
     layout->addWidget(txtInfo);
     auto* group = new QGroupBox(QStringLiteral("Укажите действие:"), this);
+    group->setObjectName(QStringLiteral("gbAction"));
     auto* groupLayout = new QVBoxLayout(group);
     rgAction = new QButtonGroup(this);
     const QString actions[] = {QStringLiteral("Оставить только СТАРОЕ слово"), QStringLiteral("Заменить старое слово НОВЫМ"),
                                QStringLiteral("Оставить и СТАРОЕ, и НОВОЕ слова")};
     for (int a = 0; a < (plan.OfferBoth ? 3 : 2); ++a) {
         auto* radio = new QRadioButton(actions[a], group);
+        radio->setObjectName(QStringLiteral("rbAction%1").arg(a));
         rgAction->addButton(radio, a);
         groupLayout->addWidget(radio);
     }
@@ -38,11 +43,14 @@ TfReplaceWord::TfReplaceWord(const TReplacementPlan& plan, QWidget* parent) : QD
     bOk = new QPushButton(QStringLiteral("Выполнить"), this);
     bOk->setToolTip(QStringLiteral("Выполнение указанной операции"));
     bOk->setDefault(true);
+    bForms->setObjectName(QStringLiteral("bForms"));
+    bOk->setObjectName(QStringLiteral("bOk"));
     buttons->addWidget(bForms);
     buttons->addStretch();
     buttons->addWidget(bOk);
     layout->addLayout(buttons);
     gbForms = new QGroupBox(QStringLiteral("Сравнение форм старого и нового слов:"), this);
+    gbForms->setObjectName(QStringLiteral("gbForms"));
     grdForms = new QTableWidget(gbForms);
     (new QVBoxLayout(gbForms))->addWidget(grdForms);
     gbForms->hide();

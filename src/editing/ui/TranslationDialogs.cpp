@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "dictionary/DirectionSwitch.h"
@@ -49,16 +50,23 @@ int IndexOfDigit(const QString& typed, int count) {
 TfrmNewTrans::TfrmNewTrans(TWordEditors& editors, int targetLang, const std::string& lemma,
                            const std::vector<std::string>& suggestions, int kind)
     : QDialog(editors.Parent), editors_(editors), suggestions_(suggestions) {
+    MarkRuntimeText(*this);  // the caption names the word
     setWindowTitle(QStringLiteral("Перевод для \"%1\"").arg(FromCp1251(lemma)));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(LanguageName(targetLang), this));
-    layout->addWidget(new QLabel(FromCp1251(KindName(targetLang, kind)), this));
+    auto* stLang = new QLabel(LanguageName(targetLang), this);
+    auto* stWordKind = new QLabel(FromCp1251(KindName(targetLang, kind)), this);
+    for (QLabel* fromData : {stLang, stWordKind}) {
+        MarkRuntimeText(*fromData);
+        layout->addWidget(fromData);
+    }
     auto* group = new QGroupBox(QStringLiteral("Варианты перевода:"), this);
+    group->setObjectName(QStringLiteral("gbVariants"));
     auto* grid = new QGridLayout(group);
     rgVariants = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(suggestions.size()); ++i) {
         auto* item = new QRadioButton(
             QStringLiteral(" [%1] %2").arg(DigitKey(i), FromCp1251(suggestions[static_cast<size_t>(i)])), group);
+        MarkRuntimeText(*item);
         rgVariants->addButton(item, i);
         grid->addWidget(item, i / 2, i % 2);
     }
@@ -67,6 +75,7 @@ TfrmNewTrans::TfrmNewTrans(TWordEditors& editors, int targetLang, const std::str
     edtWord = new TEntryField(targetLang, this);
     layout->addWidget(edtWord);
     auto* autoU = new QCheckBox(QStringLiteral("Сачыць за \"ў-у\""), this);
+    autoU->setObjectName(QStringLiteral("cbAutoU"));
     autoU->setVisible(targetLang == kBelarusian);
     autoU->setChecked(WatchShortU);
     connect(autoU, &QCheckBox::toggled, this, [](bool on) { WatchShortU = on; });

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "app/DictionaryAutoSave.h"
+#include "app/Labelled.h"
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
@@ -40,10 +42,13 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no) : QDialog(editors.Parent
     ++nesting;
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
-    header->addWidget(new QLabel(QStringLiteral("Слова, похожие на:"), this));
+    header->addWidget(Labelled(QStringLiteral("lblSimilarWords"), QStringLiteral("Слова, похожие на:"), this));
     stLemma = new QLabel(this);
+    MarkRuntimeText(*stLemma);
     header->addWidget(stLemma, 1);
-    header->addWidget(new QLabel(SourceLang == kBelarusian ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык"), this));
+    auto* stLang = new QLabel(SourceLang == kBelarusian ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык"), this);
+    MarkRuntimeText(*stLang);  // the word's language
+    header->addWidget(stLang);
     layout->addLayout(header);
     grdWords = new QTableWidget(0, 1, this);
     grdWords->horizontalHeader()->hide();
@@ -58,6 +63,7 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no) : QDialog(editors.Parent
     grdWords->setFont(bold);
     layout->addWidget(grdWords, 1);
     stWordKind = new QLabel(this);
+    MarkRuntimeText(*stWordKind);
     layout->addWidget(stWordKind);
     auto* transRow = new QHBoxLayout;
     lbTrans = new QListWidget(this);
@@ -69,6 +75,10 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no) : QDialog(editors.Parent
     btnWordDown = new QPushButton(QStringLiteral("↓"), this);
     btnWordUp->setToolTip(QStringLiteral("Повысить приоритет перевода"));
     btnWordDown->setToolTip(QStringLiteral("Понизить приоритет перевода"));
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnDelete->setObjectName(QStringLiteral("btnDelete"));
+    btnWordUp->setObjectName(QStringLiteral("btnWordUp"));
+    btnWordDown->setObjectName(QStringLiteral("btnWordDown"));
     for (QPushButton* b : {btnAdd, btnDelete, btnWordUp, btnWordDown}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -77,16 +87,19 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no) : QDialog(editors.Parent
     transRow->addLayout(buttons);
     layout->addLayout(transRow);
     auto* gbLinks = new QGroupBox(QStringLiteral("Связи слова с переводами"), this);
+    gbLinks->setObjectName(QStringLiteral("gbLinks"));
     gbLinks->setVisible(Settings.AdvTrans);
     auto* links = new QGridLayout(gbLinks);
     for (int i = 0; i < 4; ++i) {
         cbLinks[static_cast<size_t>(i)] = new QCheckBox(gbLinks);
+        MarkRuntimeText(*cbLinks[static_cast<size_t>(i)]);  // the linked forms
         links->addWidget(cbLinks[static_cast<size_t>(i)], i / 2, i % 2);
         connect(cbLinks[static_cast<size_t>(i)], &QCheckBox::toggled, this, &TfrmSlovo::LinkBoxChanged);
     }
     layout->addWidget(gbLinks);
     auto* done = new QPushButton(QStringLiteral("Готово"), this);
     done->setDefault(true);
+    done->setObjectName(QStringLiteral("btnDone"));
     layout->addWidget(done, 0, Qt::AlignRight);
 
     connect(done, &QPushButton::clicked, this, &QDialog::accept);

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
@@ -29,11 +30,13 @@ namespace kunimor::app {
 TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const std::string& word, int16_t tag,
                              int32_t wordNo)
     : QDialog(editors.Parent), editors_(editors), session_(editors.Module, lang, kind, word, tag), wordNo_(wordNo) {
+    MarkRuntimeText(*this);  // the caption names the word and its part of speech
     setWindowTitle(QStringLiteral("Формы слова \"%1\" - %2").arg(FromCp1251(word), FromCp1251(KindName(lang, kind))));
     auto* layout = new QVBoxLayout(this);
     history_ = new QVBoxLayout;
     layout->addLayout(history_);
     lblQuestion = new QLabel(this);
+    MarkRuntimeText(*lblQuestion);
     layout->addWidget(lblQuestion);
     edtForm = new TEntryField(lang, this);
     layout->addWidget(edtForm);
@@ -42,6 +45,9 @@ TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const st
     btnApply = new QPushButton(QStringLiteral("Применить"), this);
     btnBack = new QPushButton(QStringLiteral("Вернуться"), this);
     btnNext->setDefault(true);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnApply->setObjectName(QStringLiteral("btnApply"));
+    btnBack->setObjectName(QStringLiteral("btnBack"));
     for (QPushButton* b : {btnNext, btnApply, btnBack}) buttons->addWidget(b);
     layout->addLayout(buttons);
     grdCandidates = new QTableWidget(0, 2, this);
@@ -54,11 +60,13 @@ TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const st
     grdCandidates->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(grdCandidates, 1);
     auto* autoU = new QCheckBox(QStringLiteral("Сачыць за \"ў-у\""), this);
+    autoU->setObjectName(QStringLiteral("cbAutoU"));
     autoU->setVisible(lang == kBelarusian);
     autoU->setChecked(WatchShortU);
     connect(autoU, &QCheckBox::toggled, this, [](bool on) { WatchShortU = on; });
     layout->addWidget(autoU);
     stDescription = new QLabel(this);
+    MarkRuntimeText(*stDescription);
     layout->addWidget(stDescription);
     edtForm->installEventFilter(this);
     setTabOrder(edtForm, btnNext);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
@@ -46,10 +47,13 @@ TfrmWordKind::TfrmWordKind(TWordEditors& editors, int lang, bool abbreviationAll
     : QDialog(editors.Parent), editors_(editors), lang_(lang) {
     setWindowTitle(QStringLiteral("Новая словарная статья"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(LanguageName(lang), this));
+    auto* stLang = new QLabel(LanguageName(lang), this);
+    MarkRuntimeText(*stLang);  // the word's language
+    layout->addWidget(stLang);
     edtWord = new TEntryField(lang, this);
     layout->addWidget(edtWord);
     auto* group = new QGroupBox(QStringLiteral("Часть речи"), this);
+    group->setObjectName(QStringLiteral("gbKind"));
     auto* groupLayout = new QVBoxLayout(group);
     rgKind = new QButtonGroup(this);
     for (int kind = 1; kind <= 5; ++kind) {
@@ -58,17 +62,20 @@ TfrmWordKind::TfrmWordKind(TWordEditors& editors, int lang, bool abbreviationAll
                                           .arg(FromCp1251(KindName(lang, kind)), KindQuestion(lang, kind))
                                           .trimmed(),
                                       group);
+        MarkRuntimeText(*item);  // the dictionary's own names of its parts of speech
         rgKind->addButton(item, kind);
         groupLayout->addWidget(item);
     }
     layout->addWidget(group);
     cbAbbr = new QCheckBox(QStringLiteral("[6] Сокращение (допускается точка \".\")"), this);
+    cbAbbr->setObjectName(QStringLiteral("cbAbbr"));
     cbAbbr->setVisible(abbreviationAllowed);
     cbAbbr->setChecked(abbreviationAllowed && abbreviation);
     group->setEnabled(!cbAbbr->isChecked());
     connect(cbAbbr, &QCheckBox::toggled, group, [group](bool on) { group->setEnabled(!on); });
     layout->addWidget(cbAbbr);
     auto* autoU = new QCheckBox(QStringLiteral("Сачыць за \"ў-у\""), this);
+    autoU->setObjectName(QStringLiteral("cbAutoU"));
     autoU->setVisible(lang == kBelarusian);
     autoU->setChecked(WatchShortU);
     connect(autoU, &QCheckBox::toggled, this, [](bool on) { WatchShortU = on; });

@@ -1,5 +1,7 @@
 #include "editing/ui/WordsBrowser.h"
 
+#include "app/Labelled.h"
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "dictionary/DirectionSwitch.h"
@@ -29,8 +31,9 @@ int openBrowsers = 0;  // words browsers open now, the outermost first
 
 QString LanguageName(int lang) { return lang == 1 ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык"); }
 
-QToolButton* ToolButton(QWidget* parent, const QString& text, const QString& hint, bool checkable) {
+QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint, bool checkable) {
     auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
     b->setToolTip(hint);
     b->setCheckable(checkable);
@@ -44,20 +47,20 @@ TfrmBrWords::TfrmBrWords(TBelEditModule& module, TPrompter& prompter, int lang, 
     setMinimumSize(430, 300);
     resize(620, 480);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Поиск слова:"), this));
+    top->addWidget(Labelled(QStringLiteral("lblSearch"), QStringLiteral("Поиск слова:"), this));
     edtLemma = new QLineEdit(this);
     top->addWidget(edtLemma, 1);
-    btnLemmaSearch = ToolButton(this, QStringLiteral("*"), QStringLiteral("Поиск слова по шаблону"), false);
+    btnLemmaSearch = ToolButton(this, "btnLemmaSearch", QStringLiteral("*"), QStringLiteral("Поиск слова по шаблону"), false);
     btnEtalonFilter =
-        ToolButton(this, QStringLiteral("Э"), QStringLiteral("Отбор слов с эталоном как у выбранного слова"), true);
-    btnOnlyModif = ToolButton(this, QStringLiteral("И"), QStringLiteral("Отбор слов, измененных пользователем"), true);
-    btnNontransFilter = ToolButton(this, QStringLiteral("П"), QStringLiteral("Отбор слов без перевода"), true);
-    sbAbbrev = ToolButton(this, QStringLiteral("Имя"), QStringLiteral("Пометить как Имя Собственное"), false);
+        ToolButton(this, "btnEtalonFilter", QStringLiteral("Э"), QStringLiteral("Отбор слов с эталоном как у выбранного слова"), true);
+    btnOnlyModif = ToolButton(this, "btnOnlyModif", QStringLiteral("И"), QStringLiteral("Отбор слов, измененных пользователем"), true);
+    btnNontransFilter = ToolButton(this, "btnNontransFilter", QStringLiteral("П"), QStringLiteral("Отбор слов без перевода"), true);
+    sbAbbrev = ToolButton(this, "sbAbbrev", QStringLiteral("Имя"), QStringLiteral("Пометить как Имя Собственное"), false);
     for (QToolButton* b : {btnLemmaSearch, btnEtalonFilter, btnOnlyModif, btnNontransFilter, sbAbbrev}) top->addWidget(b);
-    auto* first = ToolButton(this, QStringLiteral("|<"), QStringLiteral("Первая запись"), false);
-    auto* last = ToolButton(this, QStringLiteral(">|"), QStringLiteral("Последняя запись"), false);
-    auto* insert = ToolButton(this, QStringLiteral("+"), QStringLiteral("Добавить слово"), false);
-    auto* remove = ToolButton(this, QStringLiteral("-"), QStringLiteral("Удалить слово"), false);
+    auto* first = ToolButton(this, "btnFirst", QStringLiteral("|<"), QStringLiteral("Первая запись"), false);
+    auto* last = ToolButton(this, "btnLast", QStringLiteral(">|"), QStringLiteral("Последняя запись"), false);
+    auto* insert = ToolButton(this, "btnInsert", QStringLiteral("+"), QStringLiteral("Добавить слово"), false);
+    auto* remove = ToolButton(this, "btnDelete", QStringLiteral("-"), QStringLiteral("Удалить слово"), false);
     for (QToolButton* b : {first, last, insert, remove}) top->addWidget(b);
 
     grdWords = new TMyDBGrid(this);
@@ -66,6 +69,7 @@ TfrmBrWords::TfrmBrWords(TBelEditModule& module, TPrompter& prompter, int lang, 
     grdWords->SetBaseWidths({90, 150, 70, 200});
 
     auto* glossary = new QGroupBox(QStringLiteral("Толкование текущего слова:"), this);
+    glossary->setObjectName(QStringLiteral("gbGlossary"));
     mmGlossary = new QPlainTextEdit(glossary);
     mmGlossary->setReadOnly(true);
     mmGlossary->setMaximumHeight(70);
@@ -73,12 +77,15 @@ TfrmBrWords::TfrmBrWords(TBelEditModule& module, TPrompter& prompter, int lang, 
 
     auto* bottom = new QHBoxLayout;
     stPos = new QLabel(this);
+    MarkRuntimeText(*stPos);
     bottom->addWidget(stPos, 1);
     btnEdit = new QPushButton(QStringLiteral("Переводы..."), this);
     btnEdit->setToolTip(QStringLiteral("Просмотр переводов выбранного слова"));
     btnEdit->setDefault(true);
     btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
     btnClose->setToolTip(QStringLiteral("Закрыть окно"));
+    btnEdit->setObjectName(QStringLiteral("btnEdit"));
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     bottom->addWidget(btnEdit);
     bottom->addWidget(btnClose);
 
@@ -126,6 +133,7 @@ TfrmBrWords::TfrmBrWords(TBelEditModule& module, TPrompter& prompter, int lang, 
     model_->Select(filter_, true);
     GoToRow(0);
     const QString caption = QStringLiteral("Словарь (%1)").arg(LanguageName(lang_));
+    MarkRuntimeText(*this);  // the caption names the dictionary's language
     setWindowTitle(openBrowsers == 0 ? caption : QStringLiteral("%1 :%2").arg(caption).arg(openBrowsers + 1));
     ++openBrowsers;
 }
