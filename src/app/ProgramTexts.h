@@ -102,7 +102,11 @@ namespace kunimor::app {
     X(1095, RequestUnsavedText,                                                                                        \
       "В окне Кунимора есть несохраненный текст; чтобы его не потерять, запрос не выполнен. "                          \
       "Сохраните текст или начните новый и повторите запрос.")                                                        \
-    X(1096, TranslationFileWord, "перевод")
+    X(1096, TranslationFileWord, "перевод")                                                                            \
+    X(1097, ThemesOfText, "Тематики текста")                                                                           \
+    X(1098, ThemesOfTextPrompt, "Выберите тематики слов, которые могут встречаться в тексте:")                         \
+    X(1099, ThemeOfEntry, "Тематика словарной статьи")                                                                 \
+    X(1100, ThemeOfEntryPrompt, "Выберите тематику для словарной статьи")
 
 enum class TMsg : int {
 #define KUNIMOR_TEXT_ID(id, name, text) name = id,

@@ -37,10 +37,16 @@
 #include "app/StatDialog.h"
 #include "app/UnknownPanel.h"
 #include "ground/Cp1251Literal.h"
+#include "editing/CollocDraft.h"
+#include "editing/ParticipleClause.h"
+#include "editing/ThemeTree.h"
 #include "editing/WordReplacement.h"
 #include "editing/ui/AbbreviationBrowser.h"
 #include "editing/ui/AbbreviationEditor.h"
 #include "editing/ui/CollocBrowser.h"
+#include "editing/ui/CollocationEditor.h"
+#include "editing/ui/ParticipleClauseEditor.h"
+#include "editing/ui/ThemePicker.h"
 #include "editing/ui/ParadigmDialog.h"
 #include "editing/ui/ReplaceWordDialog.h"
 #include "editing/ui/TranslationDialogs.h"
@@ -176,6 +182,9 @@ protected:
         TUnknownWords words;
         TProgramMessages messages;
         std::unique_ptr<TWordEditors> editors;
+        std::unique_ptr<TCollocDraft> colloc;
+        std::unique_ptr<TParticipleClause> clause;
+        std::unique_ptr<TThemeTree> themes;
         std::vector<std::unique_ptr<QWidget>> dialogs;
         std::vector<QWidget*> All() const {
             std::vector<QWidget*> all{window.get()};
@@ -210,6 +219,12 @@ protected:
         TReplacementPlan replacement;
         replacement.ShowDialog = true;
         forms.dialogs.push_back(std::make_unique<TfReplaceWord>(replacement, nullptr));
+        forms.colloc = std::make_unique<TCollocDraft>(window.Module, 0, std::string("новый дом"_cp1251));
+        forms.dialogs.push_back(std::make_unique<TfrmEdColloc>(*forms.colloc, prompter, 0, 0, 0, nullptr));
+        forms.clause = std::make_unique<TParticipleClause>(window.Module);
+        forms.dialogs.push_back(std::make_unique<TfrmEdSpecColloc>(*forms.clause, prompter, nullptr));
+        forms.themes = std::make_unique<TThemeTree>(window.Module, 0);
+        forms.dialogs.push_back(std::make_unique<TfrmSelThemes>(*forms.themes, nullptr));
         return forms;
     }
 };

@@ -1,5 +1,6 @@
 #include "editing/ui/CollocationEditor.h"
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "dictionary/LanguageSwitch.h"
@@ -69,10 +70,12 @@ TfrmEdColloc::TfrmEdColloc(TCollocDraft& draft, TPrompter& prompter, int require
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
     stPreview = new QLabel(this);
     stPreview->setObjectName(QStringLiteral("stPreview"));
+    MarkRuntimeText(*stPreview);
     auto* lblCollocKind = new QLabel(QStringLiteral("Часть речи словосочетания:"), this);
     lblCollocKind->setObjectName(QStringLiteral("lblCollocKind"));
     stCollocKind = new QLabel(this);
     stCollocKind->setObjectName(QStringLiteral("stCollocKind"));
+    MarkRuntimeText(*stCollocKind);
     summary->addRow(lblPreview, stPreview);
     summary->addRow(lblCollocKind, stCollocKind);
     layout->addLayout(summary);
@@ -97,6 +100,10 @@ void TfrmEdColloc::AddWordRow(QGridLayout& grid, int row) {
     }
     c.cbVariant = new QComboBox(box);
     c.stKind = new QLabel(box);
+    // Separators, forms and kinds are named in the collocation's language.
+    MarkRuntimeText(*c.cbDelim);
+    MarkRuntimeText(*c.cbVariant);
+    MarkRuntimeText(*c.stKind);
     c.btnNewVariant = new QToolButton(box);
     c.btnNewVariant->setText(QStringLiteral("+"));
     c.btnNewVariant->setToolTip(QStringLiteral("Указать новый вариант слова.\n(Если он отсутствует в словаре)"));

@@ -1,5 +1,6 @@
 #include "editing/ui/ParticipleClauseEditor.h"
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "dictionary/LanguageSwitch.h"
@@ -27,6 +28,7 @@ TfrmEdSpecColloc::TfrmEdSpecColloc(TParticipleClause& clause, TPrompter& prompte
     auto* verbRow = new QHBoxLayout;
     lblRelative = new QLabel(QStringLiteral("які / якая / якое / якія / што"), this);
     lblRelative->setObjectName(QStringLiteral("lblRelative"));
+    MarkRuntimeText(*lblRelative);  // Belarusian words in any interface language
     edtVerb = new QLineEdit(this);
     edtVerb->setObjectName(QStringLiteral("edtVerb"));
     edtVerb->setReadOnly(true);
@@ -36,6 +38,7 @@ TfrmEdSpecColloc::TfrmEdSpecColloc(TParticipleClause& clause, TPrompter& prompte
     auto* variantRow = new QHBoxLayout;
     cbVariant = new QComboBox(this);
     cbVariant->setObjectName(QStringLiteral("cbVariant"));
+    MarkRuntimeText(*cbVariant);
     btnNewVariant = new QToolButton(this);
     btnNewVariant->setObjectName(QStringLiteral("btnNewVariant"));
     btnNewVariant->setText(QStringLiteral("+"));
@@ -45,6 +48,7 @@ TfrmEdSpecColloc::TfrmEdSpecColloc(TParticipleClause& clause, TPrompter& prompte
     layout->addLayout(variantRow);
     stKind = new QLabel(FromCp1251(KindName(kBelarusian, kAdjective)), this);
     stKind->setObjectName(QStringLiteral("stKind"));
+    MarkRuntimeText(*stKind);
     layout->addWidget(stKind);
     layout->addWidget(DoneCancelButtons(this, [this] { Done(); }));
 

@@ -1,6 +1,8 @@
 #include "editing/ui/ThemePicker.h"
 
+#include "app/Localizer.h"
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "editing/ui/DoneCancelButtons.h"
 
 #include <QLabel>
@@ -25,12 +27,14 @@ Qt::CheckState CheckOf(TThemeState state) {
 TfrmSelThemes::TfrmSelThemes(TThemeTree& tree, QWidget* parent) : QDialog(parent), tree_(tree) {
     const bool multiple = tree_.Multiple();
     setObjectName(QStringLiteral("frmSelThemes"));
-    setWindowTitle(multiple ? QStringLiteral("Тематики текста") : QStringLiteral("Тематика словарной статьи"));
+    // The caption and prompt depend on the choice, so they come from the
+    // message table rather than from the window's section.
+    setWindowTitle(Msg(multiple ? TMsg::ThemesOfText : TMsg::ThemeOfEntry));
+    MarkRuntimeText(*this);
     auto* layout = new QVBoxLayout(this);
-    lblThemes = new QLabel(multiple ? QStringLiteral("Выберите тематики слов, которые могут встречаться в тексте:")
-                                    : QStringLiteral("Выберите тематику для словарной статьи"),
-                           this);
+    lblThemes = new QLabel(Msg(multiple ? TMsg::ThemesOfTextPrompt : TMsg::ThemeOfEntryPrompt), this);
     lblThemes->setObjectName(QStringLiteral("lblThemes"));
+    MarkRuntimeText(*lblThemes);
     layout->addWidget(lblThemes);
     tvThemes = new QTreeWidget(this);
     tvThemes->setObjectName(QStringLiteral("tvThemes"));
