@@ -86,6 +86,7 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no) : QDialog(editors.Parent
     }
     layout->addWidget(gbLinks);
     auto* done = new QPushButton(QStringLiteral("Готово"), this);
+    done->setObjectName(QStringLiteral("btnOk"));
     done->setDefault(true);
     layout->addWidget(done, 0, Qt::AlignRight);
 

@@ -1,0 +1,112 @@
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <map>
+
+#include "MainWindowFixture.h"
+#include "ModalScript.h"
+#include "app/PaneText.h"
+#include "editing/ui/EntryField.h"
+#include "editing/ui/WordArticleDialog.h"
+#include "editing/ui/WordEditCommands.h"
+#include "editing/ui/WordFormsDialog.h"
+#include "editing/ui/WordKindDialog.h"
+#include "editing/ui/TranslationDialogs.h"
+
+using namespace kunimor;
+using namespace kunimor::app;
+
+namespace {
+
+// Answers the declension view as a user who knows the word: each question
+// gets the form of its slot, an alternative question keeps the proposal.
+void AnswerForms(QDialog& dialog, const std::map<int, QString>& forms) {
+    auto& view = dynamic_cast<TfrmSklonenie&>(dialog);
+    for (int asked = 0; view.isVisible() && asked < 30; ++asked) {
+        const auto form = forms.find(view.Session().Slot());
+        if (!view.Session().Alt() && form != forms.end()) view.edtForm->setText(form->second);
+        PressKey(view.edtForm, Qt::Key_Return);
+    }
+    EXPECT_FALSE(view.isVisible()) << "the forms were never settled";
+}
+
+const std::map<int, QString> kRussianForms = {
+    {1, "дорога"}, {2, "дороги"}, {3, "дороге"}, {4, "дорогу"},   {5, "дорогой"},   {6, "дороге"},
+    {7, "дороги"}, {8, "дорог"},  {9, "дорогам"}, {10, "дороги"}, {11, "дорогами"}, {12, "дорогах"}};
+const std::map<int, QString> kBelarusianForms = {
+    {1, "дарога"}, {2, "дарогі"}, {3, "дарозе"},  {4, "дарогу"},  {5, "дарогай"},   {6, "дарозе"},
+    {7, "дарогі"}, {8, "дарог"},  {9, "дарогам"}, {10, "дарогі"}, {11, "дарогамі"}, {12, "дарогах"}};
+
+class WordEditingPath : public MainWindowTest {
+protected:
+    // The caret into the first word of the source pane that starts with word.
+    static void PutCaretOn(TfrmKunimor& window, const QString& word) {
+        QTextCursor caret = window.Editor->textCursor();
+        caret.setPosition(window.Editor->toPlainText().indexOf(word) + 2);
+        window.Editor->setTextCursor(caret);
+    }
+};
+
+TEST_F(WordEditingPath, AnUnknownNounAddedWithCtrlNIsTranslatedInAnotherCaseAndKeptAfterReopening) {
+    const QString text = QStringLiteral("Новая дорога. Брат читает книгу и дорогу.");
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    window->Editor->setPlainText(text);
+    window->Translate(true);
+    ASSERT_TRUE(window->Editor2->toPlainText().contains(QStringLiteral("дорогу")));
+    EXPECT_EQ(window->UnknownWords.Entries().size(), 2u);
+
+    TModalScript script;
+    script.Add(QStringLiteral("Новая словарная статья"), [](QDialog& dialog) {
+        auto& kind = dynamic_cast<TfrmWordKind&>(dialog);
+        EXPECT_EQ(kind.edtWord->text(), QStringLiteral("дорога"));
+        PressKey(kind.edtWord, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));  // the noun, by its digit
+        EXPECT_EQ(kind.Kind(), 1);
+        PressKey(kind.edtWord, Qt::Key_Return);
+    });
+    script.Add(QStringLiteral("Формы слова \"дорога\" - Существительное"),
+               [](QDialog& dialog) { AnswerForms(dialog, kRussianForms); });
+    script.Add(QStringLiteral("Словарная статья"), [](QDialog& dialog) {
+        auto& article = dynamic_cast<TfrmSlovo&>(dialog);
+        EXPECT_EQ(article.lbTrans->count(), 0);
+        article.btnAdd->click();  // runs the two dialogs below
+        ASSERT_EQ(article.lbTrans->count(), 1);
+        EXPECT_EQ(article.lbTrans->item(0)->text(), QStringLiteral("дарога"));
+        article.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        EXPECT_FALSE(article.isVisible()) << "the closing check refused";
+    });
+    script.Add(QStringLiteral("Перевод для \"дорога\""), [](QDialog& dialog) {
+        auto& translation = dynamic_cast<TfrmNewTrans&>(dialog);
+        TypeText(translation.edtWord, QStringLiteral("lfhjuf"));  // the keys of дарога, on a Latin layout
+        EXPECT_EQ(translation.edtWord->text(), QStringLiteral("дарога"));
+        PressKey(translation.edtWord, Qt::Key_Return);
+    });
+    script.Add(QStringLiteral("Формы слова \"дарога\" - Назоўнік"),
+               [](QDialog& dialog) { AnswerForms(dialog, kBelarusianForms); });
+
+    PutCaretOn(*window, QStringLiteral("дорога"));
+    EXPECT_EQ(window->WordEdits->actNewArticle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    window->WordEdits->actNewArticle->trigger();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.unexpected.empty()) << script.unexpected.front().toStdString();
+    // The fixture has no letter-combination lists, which the spelling check of the forms says once.
+    for (const auto& question : prompter.asked)
+        EXPECT_TRUE(question.text.startsWith(QStringLiteral("Файл \"Orfor.kmr\" не обнаружен"))) << question.text.toStdString();
+    EXPECT_EQ(window->UnknownWords.Entries().size(), 0u) << "every form of the new word left the list";
+
+    window->Translate(true);
+    EXPECT_EQ(window->Editor2->toPlainText(), QStringLiteral("Новая дарога. Брат чытае кнігу і дарогу."));
+
+    for (QTextEdit* pane : {window->Editor, window->Editor2}) pane->document()->setModified(false);
+    ASSERT_TRUE(window->close());  // saves the dictionary
+    auto reopened = Started();
+    reopened->actRus2Bel->trigger();
+    reopened->Editor->setPlainText(QStringLiteral("Нет дорог."));
+    reopened->Translate(true);
+    EXPECT_EQ(reopened->Editor2->toPlainText(), QStringLiteral("Няма дарог."));
+    EXPECT_TRUE(reopened->UnknownWords.Entries().empty());
+}
+
+}  // namespace
