@@ -13,4 +13,8 @@ namespace kunimor::app {
 // are then stored.
 bool SelectTextThemes(TBelModule& module, int lang, QWidget* parent);
 
+// "Тематика словарной статьи": one theme for a dictionary entry, theme in
+// and out; true when the user confirmed.
+bool SelectEntryTheme(TBelModule& module, int lang, QWidget* parent, int& theme);
+
 }  // namespace kunimor::app

@@ -70,7 +70,7 @@ void TWordEditCommands::NewTranslation(int32_t no) {
     TEditInProgress editing;
     try {
         const int kind = window_.Module.LoadEntry(SourceLang, no);
-        AddTranslation(Editors, no, window_.Module.WordsTable(SourceLang).GetString(WordsField::Lemma), kind);
+        AddTranslation(Editors, {no, window_.Module.WordsTable(SourceLang).GetString(WordsField::Lemma), kind});
     } catch (const std::exception& e) {
         Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
                              TAnswer::Ok);

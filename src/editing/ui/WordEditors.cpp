@@ -23,20 +23,13 @@ std::filesystem::path TailFile(const std::filesystem::path& folder, int lang) {
     return folder / (lang == kBelarusian ? "tailbel.ini" : "tailrus.ini");
 }
 
-// The source language and its letters for the length of a scope.
-class TLanguageSwitch {
-public:
-    TLanguageSwitch(TBelModule& module, int lang) : saved_(SourceLang), direction_(module, lang) { SetAlphabet(lang); }
-    ~TLanguageSwitch() { SetAlphabet(saved_); }
-    TLanguageSwitch(const TLanguageSwitch&) = delete;
-    TLanguageSwitch& operator=(const TLanguageSwitch&) = delete;
-
-private:
-    int saved_;
-    TDirectionSwitch direction_;
-};
-
 }  // namespace
+
+TLanguageSwitch::TLanguageSwitch(TBelModule& module, int lang) : saved_(SourceLang), direction_(module, lang) {
+    SetAlphabet(lang);
+}
+
+TLanguageSwitch::~TLanguageSwitch() { SetAlphabet(saved_); }
 
 void TWordEditors::LoadTails(const std::filesystem::path& settingsFolder) {
     for (int lang : {kRussian, kBelarusian}) Tails[lang == kBelarusian ? 1 : 0] = TTailRules::Load(TailFile(settingsFolder, lang));
@@ -88,18 +81,25 @@ int32_t AddNewEntry(TWordEditors& editors, std::string text, int flags, int kind
     return no;
 }
 
-int32_t AddTranslation(TWordEditors& editors, int32_t sourceNo, const std::string& lemma, int kind) {
+int32_t AddTranslation(TWordEditors& editors, const TTranslationSource& source) {
     TBelEditModule& m = editors.Module;
     const int target = TargetLang;
     std::string text;
-    if (!NewTranslationDialog(editors, target, lemma, {}, kind, text)) return -1;
+    if (!NewTranslationDialog(editors, target, source.Lemma, {}, source.Kind, text)) return -1;
     int32_t no = -1;
-    if (!SelectExistingTranslation(editors, target, kind, text, no)) {
+    if (!SelectExistingTranslation(editors, target, source.Kind, text, no)) {
         TLanguageSwitch language(m, target);
-        no = AddNewEntry(editors, text, kAllowCollocations | kAllowWhichClauses, kind, 0);
+        no = AddNewEntry(editors, text, kAllowCollocations | kAllowWhichClauses, source.Kind, source.TagTemplate);
     }
     if (no < 0) return -1;
-    m.SetLink(sourceNo, no, NewLinkTag(m.DefaultLinkFlags(target, sourceNo, no)));
+    int16_t tag = DefaultLinkTag();
+    if (source.ParticipleSlot != 0) {
+        SetLinkCrossCode(tag, source.ParticipleSlot);
+        SetLinkCrossFlag(tag, source.Negated);
+    } else {
+        tag = NewLinkTag(m.DefaultLinkFlags(target, source.No, no));
+    }
+    m.SetLink(source.No, no, tag);
     return no;
 }
 

@@ -6,18 +6,33 @@
 #include <functional>
 #include <string>
 
+#include "dictionary/DirectionSwitch.h"
 #include "editing/TailRules.h"
 #include "morphology/WordPrefixes.h"
 
 class QWidget;
 
 namespace kunimor {
+class TBelModule;
 class TBelEditModule;
 }
 
 namespace kunimor::app {
 
 class TPrompter;
+
+// The source language and its letters for the length of a scope.
+class TLanguageSwitch {
+public:
+    TLanguageSwitch(TBelModule& module, int lang);
+    ~TLanguageSwitch();
+    TLanguageSwitch(const TLanguageSwitch&) = delete;
+    TLanguageSwitch& operator=(const TLanguageSwitch&) = delete;
+
+private:
+    int saved_;
+    TDirectionSwitch direction_;
+};
 
 // What every word editor of the desktop program works with: the editing
 // module, the prompter its questions go to, the learned ending rules and
@@ -58,8 +73,18 @@ bool EditWordForms(TWordEditors& editors, int lang, int kind, const std::string&
 bool EditWordArticle(TWordEditors& editors, int32_t no);
 
 // The new-translation flow of a source entry: the translation text, an
-// existing word or a new one, the link. The new target number, -1 when
+// existing word or a new one, the link. A new word starts from the Tag
+// template (its noun flags and theme); a participle slot makes the link one
+// to that participle of a Belarusian verb. The new target number, -1 when
 // cancelled.
-int32_t AddTranslation(TWordEditors& editors, int32_t sourceNo, const std::string& lemma, int kind);
+struct TTranslationSource {
+    int32_t No = 0;
+    std::string Lemma;
+    int Kind = 0;
+    int16_t TagTemplate = 0;
+    int ParticipleSlot = 0;
+    bool Negated = false;
+};
+int32_t AddTranslation(TWordEditors& editors, const TTranslationSource& source);
 
 }  // namespace kunimor::app
