@@ -1,5 +1,11 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -8,9 +14,15 @@
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 #include "app/PaneText.h"
+#include "dictionary/TagCodes.h"
+#include "ground/Direction.h"
+#include "ground/Language.h"
+#include "support/Text.h"
 #include "editing/ui/EntryField.h"
 #include "editing/ui/WordArticleDialog.h"
+#include "editing/BelEditModule.h"
 #include "editing/ui/WordEditCommands.h"
+#include "editing/ui/WordsBrowser.h"
 #include "editing/ui/WordFormsDialog.h"
 #include "editing/ui/WordKindDialog.h"
 #include "editing/ui/TranslationDialogs.h"
@@ -46,6 +58,17 @@ protected:
         QTextCursor caret = window.Editor->textCursor();
         caret.setPosition(window.Editor->toPlainText().indexOf(word) + 2);
         window.Editor->setTextCursor(caret);
+    }
+    static QString TranslationOf(TfrmKunimor& window, const QString& text) {
+        window.Editor->setPlainText(text);
+        window.Translate(true);
+        return window.Editor2->toPlainText();
+    }
+    static void Done(QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click(); }
+    static void SelectTranslation(TfrmSlovo& article, const QString& text) {
+        const auto found = article.lbTrans->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        article.lbTrans->setCurrentItem(found.front());
     }
 };
 
@@ -107,6 +130,127 @@ TEST_F(WordEditingPath, AnUnknownNounAddedWithCtrlNIsTranslatedInAnotherCaseAndK
     reopened->Translate(true);
     EXPECT_EQ(reopened->Editor2->toPlainText(), QStringLiteral("Няма дарог."));
     EXPECT_TRUE(reopened->UnknownWords.Entries().empty());
+}
+
+TEST_F(WordEditingPath, RaisingATranslationsPriorityChangesTheTranslation) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    EXPECT_EQ(TranslationOf(*window, QStringLiteral("Новый дом.")), QStringLiteral("Новы дом."));
+
+    TModalScript script;
+    script.Add(QStringLiteral("Словарная статья"), [](QDialog& dialog) {
+        auto& article = dynamic_cast<TfrmSlovo&>(dialog);
+        SelectTranslation(article, QStringLiteral("хата"));
+        article.btnWordUp->click();
+        EXPECT_EQ(article.lbTrans->item(0)->text(), QStringLiteral("хата")) << "the preferred one comes first";
+        EXPECT_EQ(article.lbTrans->currentItem()->text(), QStringLiteral("хата"));
+        Done(article);
+    });
+    window->WordEdits->OpenOrAddWord(W("дом"));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(prompter.asked.empty()) << "2 to 1 is no exclusive priority";
+    EXPECT_EQ(TranslationOf(*window, QStringLiteral("Новый дом.")), QStringLiteral("Новая хата."));
+}
+
+TEST_F(WordEditingPath, CancellingTheFormsLeavesTheDictionaryUnchanged) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    const QString before = TranslationOf(*window, QStringLiteral("Новая дорога."));
+    TModalScript script;
+    script.Add(QStringLiteral("Новая словарная статья"), [](QDialog& dialog) {
+        auto& kind = dynamic_cast<TfrmWordKind&>(dialog);
+        kind.rgKind->button(1)->click();
+        kind.accept();
+    });
+    script.Add(QStringLiteral("Формы слова \"дорога\" - Существительное"), [](QDialog& dialog) {
+        auto& forms = dynamic_cast<TfrmSklonenie&>(dialog);
+        PressKey(forms.edtForm, Qt::Key_Return);  // one form given
+        PressKey(forms.edtForm, Qt::Key_Escape);
+    });
+    PutCaretOn(*window, QStringLiteral("дорога"));
+    window->WordEdits->actNewArticle->trigger();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.unexpected.empty());
+    EXPECT_FALSE(window->Module.AnyModified());
+    EXPECT_EQ(TranslationOf(*window, QStringLiteral("Новая дорога.")), before);
+}
+
+TEST_F(WordEditingPath, TheWordsBrowserOpensTheArticleAndAddsWords) {
+    auto window = Started();
+    TModalScript script;
+    script.Add(QStringLiteral("Словарь (Беларуская мова)"), [](QDialog& dialog) {
+        auto& browser = dynamic_cast<TfrmBrWords&>(dialog);
+        browser.edtLemma->setText(QStringLiteral("кніга"));
+        browser.btnEdit->click();  // the article below
+        browser.edtLemma->setText(QStringLiteral("дарога"));
+        browser.InsertWord();  // the new entry below
+        browser.reject();
+    });
+    script.Add(QStringLiteral("Словарная статья"), [](QDialog& dialog) {
+        auto& article = dynamic_cast<TfrmSlovo&>(dialog);
+        EXPECT_EQ(article.stLemma->text(), QStringLiteral("кніга"));
+        EXPECT_EQ(article.stLang->text(), QStringLiteral("Беларуская мова"));
+        ASSERT_EQ(article.lbTrans->count(), 1);
+        EXPECT_EQ(article.lbTrans->item(0)->text(), QStringLiteral("книга"));
+        Done(article);
+    });
+    script.Add(QStringLiteral("Новая словарная статья"), [](QDialog& dialog) {
+        auto& kind = dynamic_cast<TfrmWordKind&>(dialog);
+        EXPECT_EQ(kind.edtWord->text(), QStringLiteral("дарога"));
+        kind.rgKind->button(1)->click();
+        kind.accept();
+    });
+    script.Add(QStringLiteral("Формы слова \"дарога\" - Назоўнік"),
+               [](QDialog& dialog) { AnswerForms(dialog, kBelarusianForms); });
+    script.Add(QStringLiteral("Словарная статья"), [](QDialog& dialog) {
+        auto& article = dynamic_cast<TfrmSlovo&>(dialog);
+        EXPECT_EQ(article.stLemma->text(), QStringLiteral("дарога"));
+        Done(article);
+        EXPECT_FALSE(article.isVisible());
+    });
+    BrowseWords(window->Module, prompter, 1, window.get());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.unexpected.empty()) << script.unexpected.front().toStdString();
+    EXPECT_EQ(SourceLang, kRussian) << "the browser's language was only borrowed";
+    EXPECT_TRUE(window->Module.WordsTable(kBelarusian).Locate("Lemma", {Value(W("дарога"))}));
+
+}
+
+TEST_F(WordEditingPath, TheArticleRefusesBothNounFlagsAndAPluralGenderWithItsMessages) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    TfrmSlovo article(window->WordEdits->Editors, 28);  // дом
+    article.cbProperName->click();
+    window->Module.LoadWord(kRussian, 28);
+    EXPECT_EQ(DecodeWordTag(kNoun, window->Module.CurWord.Tag).b, 1);
+    EXPECT_EQ(article.grdWords->item(0, 0)->text(), QStringLiteral("Дом"));
+
+    article.cbAbbr->click();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text,
+              QStringLiteral("Слово не может быть одновременно Именем Собственным\rи АББРЕВИАТУРОЙ. Исправлено"));
+    EXPECT_FALSE(article.cbAbbr->isChecked());
+    EXPECT_TRUE(article.cbProperName->isChecked());
+    window->Module.LoadWord(kRussian, 28);
+    EXPECT_EQ(DecodeWordTag(kNoun, window->Module.CurWord.Tag).c, 0);
+
+    article.cbGender->setCurrentIndex(4);  // "Множ. число" for a noun with a singular
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(prompter.asked[1].text, QStringLiteral("Неправильно установлен род/число существительного. Исправлено"));
+    EXPECT_EQ(article.cbGender->currentText(), QStringLiteral("Мужской")) << "back to the paradigm's gender";
+}
+
+TEST_F(WordEditingPath, TheGlossaryTextTypedInTheArticleIsKept) {
+    auto window = Started();
+    window->actBel2Rus->trigger();
+    {
+        TfrmSlovo article(window->WordEdits->Editors, 31);  // кніга
+        EXPECT_TRUE(article.mmGlossary->toPlainText().startsWith(QStringLiteral("Кніга — выданне")));
+        article.mmGlossary->setPlainText(QStringLiteral("Друкаванае выданне."));
+        article.accept();
+    }
+    TfrmSlovo again(window->WordEdits->Editors, 31);
+    EXPECT_EQ(again.mmGlossary->toPlainText(), QStringLiteral("Друкаванае выданне."));
 }
 
 }  // namespace
