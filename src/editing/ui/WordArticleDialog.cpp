@@ -489,7 +489,8 @@ void TfrmSlovo::AddTranslation() {
     const int row = Row();
     if (row < 0 || !btnAdd->isEnabled()) return;
     const TArticleRow r = Article.Rows[static_cast<size_t>(row)];
-    TTranslationSource source{r.No, r.Lemma, r.Kind, 0, r.ParticipleSlot, r.Negated};
+    TTranslationSource source{r.No, r.Lemma, r.Kind, 0, r.ParticipleSlot, r.Negated, r.Osnova, {}};
+    for (const TArticleTrans& t : r.Trans) source.Existing.push_back(t.Text);
     if (r.Kind == kNoun) {
         const TArticleExtras extras = Article.Extras(row);
         source.TagTemplate = EncodeWordTag(

@@ -114,7 +114,12 @@ void TWordEditCommands::NewTranslation(int32_t no) {
     TEditInProgress editing;
     try {
         const int kind = window_.Module.LoadEntry(SourceLang, no);
-        AddTranslation(Editors, {no, window_.Module.WordsTable(SourceLang).GetString(WordsField::Lemma), kind});
+        TTranslationSource source;
+        source.No = no;
+        source.Lemma = window_.Module.WordsTable(SourceLang).GetString(WordsField::Lemma);
+        source.Kind = kind;
+        source.Stem = window_.Module.CurWord.Osnova;
+        AddTranslation(Editors, source);
     } catch (const std::exception& e) {
         Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
                              TAnswer::Ok);

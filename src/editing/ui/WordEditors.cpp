@@ -6,6 +6,7 @@
 #include "dictionary/DirectionSwitch.h"
 #include "dictionary/TagCodes.h"
 #include "editing/BelEditModule.h"
+#include "editing/TranslationSuggestions.h"
 #include "editing/ui/TranslationDialogs.h"
 #include "editing/ui/WordKindDialog.h"
 #include "ground/Alphabet.h"
@@ -85,17 +86,27 @@ int32_t AddTranslation(TWordEditors& editors, const TTranslationSource& source) 
     TBelEditModule& m = editors.Module;
     const int target = TargetLang;
     std::string text;
-    if (!NewTranslationDialog(editors, target, source.Lemma, {}, source.Kind, text)) return -1;
+    const std::vector<std::string> suggestions =
+        TranslationSuggestions(m, editors.Prefixes, source.Lemma, source.Stem, source.Kind, source.Existing);
+    if (!NewTranslationDialog(editors, target, source.Lemma, suggestions, source.Kind, text)) return -1;
     int32_t no = -1;
-    if (!SelectExistingTranslation(editors, target, source.Kind, text, no)) {
+    int slot = source.ParticipleSlot;
+    bool negated = source.Negated;
+    // A "які" clause of a known verb is that verb's participle, not a new entry.
+    const auto participle = target == kBelarusian && slot == 0 ? FindParticipleOfVerb(m, text) : std::nullopt;
+    if (participle) {
+        no = participle->No;
+        slot = participle->Slot;
+        negated = participle->Negated;
+    } else if (!SelectExistingTranslation(editors, target, source.Kind, text, no)) {
         TLanguageSwitch language(m, target);
         no = AddNewEntry(editors, text, kAllowCollocations | kAllowWhichClauses, source.Kind, source.TagTemplate);
     }
     if (no < 0) return -1;
     int16_t tag = DefaultLinkTag();
-    if (source.ParticipleSlot != 0) {
-        SetLinkCrossCode(tag, source.ParticipleSlot);
-        SetLinkCrossFlag(tag, source.Negated);
+    if (slot != 0) {
+        SetLinkCrossCode(tag, slot);
+        SetLinkCrossFlag(tag, negated);
     } else {
         tag = NewLinkTag(m.DefaultLinkFlags(target, source.No, no));
     }
