@@ -14,6 +14,8 @@
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
 #include "app/PaneText.h"
+#include "dictionary/ParticipleLink.h"
+#include "dictionary/Schema.h"
 #include "dictionary/TagCodes.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
@@ -214,6 +216,36 @@ TEST_F(WordEditingPath, TheWordsBrowserOpensTheArticleAndAddsWords) {
     EXPECT_EQ(SourceLang, kRussian) << "the browser's language was only borrowed";
     EXPECT_TRUE(window->Module.WordsTable(kBelarusian).Locate("Lemma", {Value(W("дарога"))}));
 
+}
+
+TEST_F(WordEditingPath, ARussianParticipleIsOfferedItsClauseAndLinkedToTheVerbsParticiple) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    TBelEditModule& m = window->Module;
+    const int16_t paradigm = m.FindOrAddParadigm(
+        kRussian, W("читающ"), -1, 0,
+        W("ий;ая;ее;ие;его;ей;его;их;ему;ей;ему;им;ий|его;ую;ее;ие|их;им;ей|ею;им;ими;ем;ей;ем;их"), kAdjective);
+    const int32_t participle = m.AddWord(kRussian, W("читающ"), -1, 0, paradigm);
+
+    TModalScript script;
+    script.Add(QStringLiteral("Словарная статья"), [](QDialog& dialog) {
+        auto& article = dynamic_cast<TfrmSlovo&>(dialog);
+        PressKey(article.grdWords, Qt::Key_Insert);  // "Добавить..."
+        ASSERT_EQ(article.lbTrans->count(), 1);
+        EXPECT_EQ(article.lbTrans->item(0)->text(), QStringLiteral("які чытае"));
+        Done(article);
+    });
+    script.Add(QStringLiteral("Перевод для \"читающий\""), [](QDialog& dialog) {
+        auto& translation = dynamic_cast<TfrmNewTrans&>(dialog);
+        EXPECT_EQ(translation.edtWord->text(), QStringLiteral("які чытае")) << "the clause is proposed";
+        PressKey(translation.edtWord, Qt::Key_Return);
+    });
+    window->WordEdits->OpenOrAddWord(W("читающий"));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.unexpected.empty()) << script.unexpected.front().toStdString();
+    ASSERT_TRUE(m.tblTrans().Locate("RusNo;BelNo", {Value(participle), Value(int32_t{34})}));
+    EXPECT_EQ(CrossCode(static_cast<int16_t>(m.tblTrans().GetInt(TransField::Tag))), 1) << "a link to чытаць's participle";
+    EXPECT_EQ(TranslationOf(*window, QStringLiteral("читающий")), QStringLiteral("які чытае"));
 }
 
 TEST_F(WordEditingPath, TheArticleRefusesBothNounFlagsAndAPluralGenderWithItsMessages) {
