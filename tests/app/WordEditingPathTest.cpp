@@ -272,6 +272,28 @@ TEST_F(WordEditingPath, TheArticleRefusesBothNounFlagsAndAPluralGenderWithItsMes
     EXPECT_EQ(article.cbGender->currentText(), QStringLiteral("Мужской")) << "back to the paradigm's gender";
 }
 
+TEST_F(WordEditingPath, EscapeClosesTheArticleOnlyPastTheClosingCheck) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    TfrmSlovo article(window->WordEdits->Editors, 28);  // дом
+    article.show();
+    SelectTranslation(article, QStringLiteral("хата"));
+    for (QCheckBox* box : article.cbLinks) box->setChecked(false);
+    EXPECT_TRUE(article.cbLinks[0]->text().startsWith(QStringLiteral("!!! "))) << "an unlinked side is marked";
+    PressKey(article.grdWords, Qt::Key_Escape);
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].caption, QStringLiteral("Error"));
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("Для слова \"дом\" отключены все переводы")));
+    EXPECT_TRUE(article.isVisible());
+
+    SelectTranslation(article, QStringLiteral("хата"));
+    article.cbLinks[0]->setChecked(true);  // дом --> хата
+    article.cbLinks[3]->setChecked(true);  // дома --> хаты
+    PressKey(article.grdWords, Qt::Key_Escape);
+    EXPECT_FALSE(article.isVisible());
+    EXPECT_EQ(prompter.asked.size(), 1u);
+}
+
 TEST_F(WordEditingPath, TheGlossaryTextTypedInTheArticleIsKept) {
     auto window = Started();
     window->actBel2Rus->trigger();

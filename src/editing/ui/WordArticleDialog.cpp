@@ -228,6 +228,10 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no, int participleSlot, bool
     for (QCheckBox* box : cbP) connect(box, &QCheckBox::toggled, this, [this] { ExtrasChanged(nullptr); });
     resize(480, Settings.AdvTrans ? 720 : 520);
     Rebuild(no, participleSlot, negated, 0);
+    // The requested word is shown with two of its neighbours above it.
+    const int row = Article.RowOf(no, participleSlot, negated);
+    if (row >= 2 && Article.Rows.size() > 4)
+        grdWords->scrollToItem(grdWords->item(row - 2, 0), QAbstractItemView::PositionAtTop);
 }
 
 TfrmSlovo::~TfrmSlovo() { --nesting; }
@@ -255,7 +259,7 @@ bool TfrmSlovo::HasTranslation() const {
 void TfrmSlovo::Rebuild(int32_t rowNo, int rowSlot, bool rowNegated, int32_t transNo) {
     Article.Build(no_, slot_, negated_);
     if (Article.Rows.empty()) {
-        QDialog::reject();
+        QDialog::reject();  // the entry is gone
         return;
     }
     refreshing_ = true;
@@ -580,6 +584,13 @@ void TfrmSlovo::accept() {
         return;
     }
     QDialog::accept();
+}
+
+// Escape closes as "Готово" does: every change is already stored, so the
+// links are checked the same way.
+void TfrmSlovo::reject() {
+    if (Article.Rows.empty()) QDialog::reject();
+    else accept();
 }
 
 void TfrmSlovo::keyPressEvent(QKeyEvent* event) {

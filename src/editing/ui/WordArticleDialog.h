@@ -39,6 +39,7 @@ public:
     void ChooseSourceTheme();
     void ChooseTranslationTheme();
     void accept() override;
+    void reject() override;
 
     TWordArticle Article;
     QTableWidget* grdWords;
