@@ -62,8 +62,8 @@ TKeyForms KeyForms(int lang, int kind, const std::string& stem, const std::strin
     return keys;
 }
 
-// The first form from slot (first singular, then first plural when the
-// first half has none), for a collocation row and a collocation translation.
+// A collocation's first form and its first plural form, or only the first
+// form when that is plural already or the kind has no numbers.
 TKeyForms CollocKeyForms(TBelEditModule& m, int lang) {
     TKeyForms keys;
     int alt = 0, form = 1;

@@ -257,6 +257,7 @@ bool TfrmSlovo::HasTranslation() const {
 }
 
 void TfrmSlovo::Rebuild(int32_t rowNo, int rowSlot, bool rowNegated, int32_t transNo) {
+    StoreGlossary();  // while its row is where it was
     Article.Build(no_, slot_, negated_);
     if (Article.Rows.empty()) {
         QDialog::reject();  // the entry is gone
@@ -483,6 +484,7 @@ void TfrmSlovo::ChooseTranslationTheme() {
 }
 
 void TfrmSlovo::BrowseRow() {
+    StoreGlossary();
     const int row = Row();
     if (row < 0 || IsCollocNo(Article.Rows[static_cast<size_t>(row)].No)) return;
     BrowseWords(editors_.Module, editors_.Prompter, SourceLang, this, Article.Rows[static_cast<size_t>(row)].No);
