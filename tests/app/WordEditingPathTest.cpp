@@ -118,7 +118,7 @@ TEST_F(WordEditingPath, AnUnknownNounAddedWithCtrlNIsTranslatedInAnotherCaseAndK
     EXPECT_TRUE(script.unexpected.empty()) << script.unexpected.front().toStdString();
     // The fixture has no letter-combination lists, which the spelling check of the forms says once.
     for (const auto& question : prompter.asked)
-        EXPECT_TRUE(question.text.startsWith(QStringLiteral("Файл \"Orfor.kmr\" не обнаружен"))) << question.text.toStdString();
+        EXPECT_TRUE(question.text.contains(QStringLiteral("Orfor.kmr\" не обнаружен"))) << question.text.toStdString();
     EXPECT_EQ(window->UnknownWords.Entries().size(), 0u) << "every form of the new word left the list";
 
     window->Translate(true);

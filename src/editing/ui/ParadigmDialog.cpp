@@ -63,14 +63,17 @@ std::string CellText(QTableWidget* grid, int row, int column) {
 
 TfrmEdEtalon::TfrmEdEtalon(TWordEditors& editors, const TParadigmEdit& edit, bool kindChangeable)
     : QDialog(editors.Parent), editors_(editors), result_(edit) {
+    setObjectName(QStringLiteral("TfrmEdEtalon"));
     setWindowTitle(QStringLiteral("Редактирование эталона"));
     auto* layout = new QVBoxLayout(this);
     cbKind = new QComboBox(this);
+    cbKind->setObjectName(QStringLiteral("cbKind"));
     for (int kind = 1; kind <= 5; ++kind) cbKind->addItem(FromCp1251(KindName(edit.Lang, kind)));
     cbKind->setCurrentIndex(edit.Kind - 1);
     cbKind->setEnabled(kindChangeable);
     layout->addWidget(cbKind);
     auto* rod = new QGroupBox(QStringLiteral("Род / число"), this);
+    rod->setObjectName(QStringLiteral("rgRod"));
     auto* rodLayout = new QHBoxLayout(rod);
     rgRod = new QButtonGroup(this);
     for (int g = 1; g <= 4; ++g) {
@@ -83,6 +86,7 @@ TfrmEdEtalon::TfrmEdEtalon(TWordEditors& editors, const TParadigmEdit& edit, boo
     layout->addWidget(rod);
     const int slotCount = FormCount(edit.Kind);
     grdForms = new QTableWidget(slotCount, 4, this);
+    grdForms->setObjectName(QStringLiteral("grdForms"));
     grdForms->setHorizontalHeaderLabels(
         {QStringLiteral("№"), QStringLiteral("Наводящий вопрос"), QStringLiteral("Форма"), QStringLiteral("Альт. форма")});
     grdForms->verticalHeader()->hide();
@@ -100,6 +104,7 @@ TfrmEdEtalon::TfrmEdEtalon(TWordEditors& editors, const TParadigmEdit& edit, boo
     grdForms->resizeColumnsToContents();
     layout->addWidget(grdForms, 1);
     cbOrfo = new QCheckBox(QStringLiteral("Орфография"), this);
+    cbOrfo->setObjectName(QStringLiteral("cbOrfo"));
     cbOrfo->setChecked(true);
     layout->addWidget(cbOrfo);
     layout->addWidget(DoneCancelButtons(this));

@@ -31,10 +31,6 @@ namespace kunimor::app {
 
 namespace {
 
-QString LanguageName(int lang) {
-    return lang == kBelarusian ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык");
-}
-
 QString DigitKey(int index) { return index < 9 ? QString::number(index + 1) : index == 9 ? QStringLiteral("0") : "_"; }
 
 // The suggestion index a digit key selects, -1 for none.
@@ -49,11 +45,13 @@ int IndexOfDigit(const QString& typed, int count) {
 TfrmNewTrans::TfrmNewTrans(TWordEditors& editors, int targetLang, const std::string& lemma,
                            const std::vector<std::string>& suggestions, int kind)
     : QDialog(editors.Parent), editors_(editors), suggestions_(suggestions) {
+    setObjectName(QStringLiteral("TfrmNewTrans"));
     setWindowTitle(QStringLiteral("Перевод для \"%1\"").arg(FromCp1251(lemma)));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(LanguageName(targetLang), this));
+    layout->addWidget(new QLabel(FromCp1251(LanguageName(targetLang)), this));
     layout->addWidget(new QLabel(FromCp1251(KindName(targetLang, kind)), this));
     auto* group = new QGroupBox(QStringLiteral("Варианты перевода:"), this);
+    group->setObjectName(QStringLiteral("rgVariants"));
     auto* grid = new QGridLayout(group);
     rgVariants = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(suggestions.size()); ++i) {
@@ -65,8 +63,10 @@ TfrmNewTrans::TfrmNewTrans(TWordEditors& editors, int targetLang, const std::str
     group->setVisible(suggestions.size() > 1);
     layout->addWidget(group);
     edtWord = new TEntryField(targetLang, this);
+    edtWord->setObjectName(QStringLiteral("edtWord"));
     layout->addWidget(edtWord);
     auto* autoU = new QCheckBox(QStringLiteral("Сачыць за \"ў-у\""), this);
+    autoU->setObjectName(QStringLiteral("cbAutoU"));
     autoU->setVisible(targetLang == kBelarusian);
     autoU->setChecked(WatchShortU);
     connect(autoU, &QCheckBox::toggled, this, [](bool on) { WatchShortU = on; });
@@ -134,13 +134,14 @@ bool SelectExistingTranslation(TWordEditors& editors, int targetLang, int kind, 
     if (hits.empty()) return false;
 
     QDialog dialog(editors.Parent);
+    dialog.setObjectName(QStringLiteral("TfrmSelTrans"));
     dialog.setWindowTitle(QStringLiteral("Выбор перевода со словаря"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* field = new QLineEdit(FromCp1251(text), &dialog);
     field->setEnabled(false);
     layout->addWidget(field);
     layout->addWidget(new QLabel(QStringLiteral("Такое слово уже имеется в словаре переводов !"), &dialog));
-    layout->addWidget(new QLabel(LanguageName(targetLang) + ", " + FromCp1251(KindName(targetLang, kind)), &dialog));
+    layout->addWidget(new QLabel(FromCp1251(LanguageName(targetLang)) + ", " + FromCp1251(KindName(targetLang, kind)), &dialog));
     auto* group = new QGroupBox(QStringLiteral("Варианты перевода:"), &dialog);
     auto* groupLayout = new QVBoxLayout(group);
     QButtonGroup variants(&dialog);

@@ -41,10 +41,6 @@ int nesting = 0;  // open article editors, for the caption
 // The link boxes in the order of cbLinks, with their flags.
 constexpr int kLinkFlag[4] = {1, 4, 8, 2};
 
-QString LanguageName(int lang) {
-    return lang == kBelarusian ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык");
-}
-
 template <typename T>
 T* Named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -71,7 +67,7 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no, int participleSlot, bool
     header->addWidget(lblSimilarWords);
     stLemma = Named(new QLabel(this), "stLemma");
     header->addWidget(stLemma, 1);
-    stLang = Named(new QLabel(LanguageName(SourceLang), this), "stLang");
+    stLang = Named(new QLabel(FromCp1251(LanguageName(SourceLang)), this), "stLang");
     stLang->setToolTip(QStringLiteral("Язык оригинала"));
     header->addWidget(stLang);
     layout->addLayout(header);

@@ -29,22 +29,29 @@ namespace kunimor::app {
 TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const std::string& word, int16_t tag,
                              int32_t wordNo)
     : QDialog(editors.Parent), editors_(editors), session_(editors.Module, lang, kind, word, tag), wordNo_(wordNo) {
+    setObjectName(QStringLiteral("TfrmSklonenie"));
     setWindowTitle(QStringLiteral("Формы слова \"%1\" - %2").arg(FromCp1251(word), FromCp1251(KindName(lang, kind))));
     auto* layout = new QVBoxLayout(this);
     history_ = new QVBoxLayout;
     layout->addLayout(history_);
     lblQuestion = new QLabel(this);
+    lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     layout->addWidget(lblQuestion);
     edtForm = new TEntryField(lang, this);
+    edtForm->setObjectName(QStringLiteral("edtForm"));
     layout->addWidget(edtForm);
     auto* buttons = new QHBoxLayout;
     btnNext = new QPushButton(QStringLiteral("Далее"), this);
     btnApply = new QPushButton(QStringLiteral("Применить"), this);
     btnBack = new QPushButton(QStringLiteral("Вернуться"), this);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnApply->setObjectName(QStringLiteral("btnApply"));
+    btnBack->setObjectName(QStringLiteral("btnBack"));
     btnNext->setDefault(true);
     for (QPushButton* b : {btnNext, btnApply, btnBack}) buttons->addWidget(b);
     layout->addLayout(buttons);
     grdCandidates = new QTableWidget(0, 2, this);
+    grdCandidates->setObjectName(QStringLiteral("grdCandidates"));
     grdCandidates->horizontalHeader()->hide();
     grdCandidates->verticalHeader()->hide();
     grdCandidates->horizontalHeader()->setStretchLastSection(true);
@@ -54,11 +61,13 @@ TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const st
     grdCandidates->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(grdCandidates, 1);
     auto* autoU = new QCheckBox(QStringLiteral("Сачыць за \"ў-у\""), this);
+    autoU->setObjectName(QStringLiteral("cbAutoU"));
     autoU->setVisible(lang == kBelarusian);
     autoU->setChecked(WatchShortU);
     connect(autoU, &QCheckBox::toggled, this, [](bool on) { WatchShortU = on; });
     layout->addWidget(autoU);
     stDescription = new QLabel(this);
+    stDescription->setObjectName(QStringLiteral("stDescription"));
     layout->addWidget(stDescription);
     edtForm->installEventFilter(this);
     setTabOrder(edtForm, btnNext);

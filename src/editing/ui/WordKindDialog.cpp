@@ -22,10 +22,6 @@ namespace kunimor::app {
 
 namespace {
 
-QString LanguageName(int lang) {
-    return lang == kBelarusian ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык");
-}
-
 QString KindQuestion(int lang, int kind) {
     static const char16_t* const questions[2][5] = {
         {u"(Кто? Что?)", u"(Какой?)", u"(Что сделать?)", u"(Что делать?)", u""},
@@ -44,12 +40,17 @@ std::string Trimmed(const std::string& s) {
 TfrmWordKind::TfrmWordKind(TWordEditors& editors, int lang, bool abbreviationAllowed, const std::string& text,
                            bool abbreviation)
     : QDialog(editors.Parent), editors_(editors), lang_(lang) {
+    setObjectName(QStringLiteral("TfrmWordKind"));
     setWindowTitle(QStringLiteral("Новая словарная статья"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(LanguageName(lang), this));
+    auto* stLang = new QLabel(FromCp1251(LanguageName(lang)), this);
+    stLang->setObjectName(QStringLiteral("stLang"));
+    layout->addWidget(stLang);
     edtWord = new TEntryField(lang, this);
+    edtWord->setObjectName(QStringLiteral("edtWord"));
     layout->addWidget(edtWord);
     auto* group = new QGroupBox(QStringLiteral("Часть речи"), this);
+    group->setObjectName(QStringLiteral("rgKind"));
     auto* groupLayout = new QVBoxLayout(group);
     rgKind = new QButtonGroup(this);
     for (int kind = 1; kind <= 5; ++kind) {
@@ -63,12 +64,14 @@ TfrmWordKind::TfrmWordKind(TWordEditors& editors, int lang, bool abbreviationAll
     }
     layout->addWidget(group);
     cbAbbr = new QCheckBox(QStringLiteral("[6] Сокращение (допускается точка \".\")"), this);
+    cbAbbr->setObjectName(QStringLiteral("cbAbbr"));
     cbAbbr->setVisible(abbreviationAllowed);
     cbAbbr->setChecked(abbreviationAllowed && abbreviation);
     group->setEnabled(!cbAbbr->isChecked());
     connect(cbAbbr, &QCheckBox::toggled, group, [group](bool on) { group->setEnabled(!on); });
     layout->addWidget(cbAbbr);
     auto* autoU = new QCheckBox(QStringLiteral("Сачыць за \"ў-у\""), this);
+    autoU->setObjectName(QStringLiteral("cbAutoU"));
     autoU->setVisible(lang == kBelarusian);
     autoU->setChecked(WatchShortU);
     connect(autoU, &QCheckBox::toggled, this, [](bool on) { WatchShortU = on; });
