@@ -154,6 +154,31 @@ TEST_F(WordEditingPath, RaisingATranslationsPriorityChangesTheTranslation) {
     EXPECT_EQ(TranslationOf(*window, QStringLiteral("Новый дом.")), QStringLiteral("Новая хата."));
 }
 
+TEST_F(WordEditingPath, EditingATranslationsFormsKeepsItsLink) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    TModalScript script;
+    script.Add(QStringLiteral("Словарная статья"), [](QDialog& dialog) {
+        auto& article = dynamic_cast<TfrmSlovo&>(dialog);
+        SelectTranslation(article, QStringLiteral("хата"));
+        ASSERT_TRUE(article.btnEdit->isEnabled());
+        article.btnEdit->click();  // the forms below
+        EXPECT_EQ(article.lbTrans->count(), 2);
+        EXPECT_EQ(article.lbTrans->currentItem()->text(), QStringLiteral("хата"));
+        Done(article);
+    });
+    script.Add(QStringLiteral("Формы слова \"хата\" - Назоўнік"), [](QDialog& dialog) {
+        AnswerForms(dialog, {{1, "хата"}, {2, "хаты"}, {3, "хаце"}, {4, "хату"}, {5, "хатай"}, {6, "хаце"},
+                             {7, "хаты"}, {8, "хат"}, {9, "хатам"}, {10, "хаты"}, {11, "хатамі"}, {12, "хатах"}});
+    });
+    window->WordEdits->OpenOrAddWord(W("дом"));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.unexpected.empty()) << script.unexpected.front().toStdString();
+    EXPECT_TRUE(window->Module.tblTrans().Locate("RusNo;BelNo", {Value(int32_t{28}), Value(int32_t{37})}));
+    window->Module.LoadWord(kBelarusian, 37);
+    EXPECT_EQ(U(window->Module.CurWord.Osnova), "хат");
+}
+
 TEST_F(WordEditingPath, CancellingTheFormsLeavesTheDictionaryUnchanged) {
     auto window = Started();
     window->actRus2Bel->trigger();

@@ -22,6 +22,7 @@
 #include "dictionary/TagCodes.h"
 #include "editing/BelEditModule.h"
 #include "editing/ui/BrowserHooks.h"
+#include "editing/ui/CollocBrowser.h"
 #include "editing/ui/ThemePicker.h"
 #include "editing/ui/WordEditors.h"
 #include "editing/ui/WordsBrowser.h"
@@ -210,11 +211,7 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no, int participleSlot, bool
     });
     connect(lbTrans, &QListWidget::itemDoubleClicked, this, [this] {
         const int row = Row(), trans = Trans();
-        if (trans < 0) return;
-        const TArticleTrans t = Article.Rows[static_cast<size_t>(row)].Trans[static_cast<size_t>(trans)];
-        if (IsCollocNo(t.No)) return;  // the collocation browser has its own command
-        BrowseWords(editors_.Module, editors_.Prompter, TargetLang, this, t.No);
-        RebuildKeeping();
+        if (trans >= 0) Browse(TargetLang, Article.Rows[static_cast<size_t>(row)].Trans[static_cast<size_t>(trans)].No);
     });
     connect(cbGender, &QComboBox::currentIndexChanged, this, [this] { ExtrasChanged(nullptr); });
     connect(cbNevozvGlag, &QComboBox::currentIndexChanged, this, [this] { ExtrasChanged(nullptr); });
@@ -364,6 +361,9 @@ void TfrmSlovo::ShowLinks() {
             if (red && box->isEnabled()) box->setText("!!! " + box->text());
         }
     }
+    // A participle's clause and a collocation have editors of their own, which may be missing.
+    btnEdit->setEnabled(btnDelete->isEnabled() && t && t->ParticipleSlot == 0 &&
+                        (!IsCollocNo(t->No) || BrowserHooks().EditCollocation));
     btnWordUp->setEnabled(t && (trans > 0 || t->Priority != 0));
     btnWordDown->setEnabled(t && (trans + 1 < static_cast<int>(r->Trans.size()) || t->Priority < 3));
     refreshing_ = false;
@@ -479,12 +479,17 @@ void TfrmSlovo::ChooseTranslationTheme() {
     RebuildKeeping();
 }
 
+// The browser of the entry's own kind, words or collocations, on it.
+void TfrmSlovo::Browse(int lang, int32_t no) {
+    if (IsCollocNo(no)) BrowseCollocations(editors_.Module, editors_.Prompter, lang, this, no);
+    else BrowseWords(editors_.Module, editors_.Prompter, lang, this, no);
+    RebuildKeeping();
+}
+
 void TfrmSlovo::BrowseRow() {
     StoreGlossary();
     const int row = Row();
-    if (row < 0 || IsCollocNo(Article.Rows[static_cast<size_t>(row)].No)) return;
-    BrowseWords(editors_.Module, editors_.Prompter, SourceLang, this, Article.Rows[static_cast<size_t>(row)].No);
-    RebuildKeeping();
+    if (row >= 0) Browse(SourceLang, Article.Rows[static_cast<size_t>(row)].No);
 }
 
 void TfrmSlovo::AddTranslation() {

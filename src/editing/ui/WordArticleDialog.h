@@ -71,6 +71,7 @@ private:
     void StoreExtras(int theme, bool propagateTheme);
     void StoreGlossary();
     void BrowseRow();
+    void Browse(int lang, int32_t no);
     int Row() const;
     int Trans() const;
 
