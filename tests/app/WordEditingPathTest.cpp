@@ -319,6 +319,28 @@ TEST_F(WordEditingPath, EscapeClosesTheArticleOnlyPastTheClosingCheck) {
     EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
+TEST_F(WordEditingPath, TheOutermostArticleKeepsItsPlaceANestedOneSitsBelowIt) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    {
+        TfrmSlovo outer(window->WordEdits->Editors, 28);
+        outer.setGeometry(100, 120, 500, 600);
+        {
+            TfrmSlovo inner(window->WordEdits->Editors, 29);
+            EXPECT_EQ(inner.windowTitle(), QStringLiteral("Словарная статья :2"));
+            inner.setGeometry(300, 300, 400, 400);
+        }
+        EXPECT_EQ(Settings.FormPlacements[3].Width, -1) << "a nested editor stores nothing";
+    }
+    EXPECT_EQ(Settings.FormPlacements[3].Left, 100);
+    EXPECT_EQ(Settings.FormPlacements[3].Width, 500);
+    TfrmSlovo outer(window->WordEdits->Editors, 28);
+    EXPECT_EQ(outer.windowTitle(), QStringLiteral("Словарная статья"));
+    EXPECT_EQ(outer.geometry(), QRect(100, 120, 500, 600));
+    TfrmSlovo inner(window->WordEdits->Editors, 29);
+    EXPECT_EQ(inner.geometry(), QRect(110, 135, 500, 600));
+}
+
 TEST_F(WordEditingPath, TheGlossaryTextTypedInTheArticleIsKept) {
     auto window = Started();
     window->actBel2Rus->trigger();

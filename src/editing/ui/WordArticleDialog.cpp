@@ -37,7 +37,8 @@ namespace kunimor::app {
 
 namespace {
 
-int nesting = 0;  // open article editors, for the caption
+int nesting = 0;  // open article editors, for the caption and the placement
+constexpr int kArticlePlacement = 3;
 
 // The link boxes in the order of cbLinks, with their flags.
 constexpr int kLinkFlag[4] = {1, 4, 8, 2};
@@ -220,6 +221,11 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no, int participleSlot, bool
         connect(box, &QCheckBox::toggled, this, [this, box] { ExtrasChanged(box); });
     for (QCheckBox* box : cbP) connect(box, &QCheckBox::toggled, this, [this] { ExtrasChanged(nullptr); });
     resize(480, Settings.AdvTrans ? 720 : 520);
+    // Where the user left the editor; one opened inside another sits a little below it.
+    if (const TFormPlacement& at = Settings.FormPlacements[kArticlePlacement]; at.Width > 0 && at.Height > 0) {
+        const int shift = nesting > 1 ? 1 : 0;
+        setGeometry(at.Left + 10 * shift, at.Top + 15 * shift, at.Width, at.Height);
+    }
     Rebuild(no, participleSlot, negated, 0);
     // The requested word is shown with two of its neighbours above it.
     const int row = Article.RowOf(no, participleSlot, negated);
@@ -227,7 +233,10 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no, int participleSlot, bool
         grdWords->scrollToItem(grdWords->item(row - 2, 0), QAbstractItemView::PositionAtTop);
 }
 
-TfrmSlovo::~TfrmSlovo() { --nesting; }
+TfrmSlovo::~TfrmSlovo() {
+    if (nesting == 1) Settings.FormPlacements[kArticlePlacement] = {x(), y(), width(), height()};
+    --nesting;
+}
 
 int TfrmSlovo::Row() const {
     const int row = grdWords->currentRow();
