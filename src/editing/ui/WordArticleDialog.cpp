@@ -376,7 +376,7 @@ void TfrmSlovo::ShowLinks() {
     btnWordUp->setEnabled(t && (trans > 0 || t->Priority != 0));
     btnWordDown->setEnabled(t && (trans + 1 < static_cast<int>(r->Trans.size()) || t->Priority < 3));
     refreshing_ = false;
-    if (dropped) {
+    if (dropped && Settings.AdvTrans) {  // only what the user can see is corrected
         const int32_t rowNo = r->No, transNo = t->No;
         const int slot = r->ParticipleSlot;
         const bool negated = r->Negated;
