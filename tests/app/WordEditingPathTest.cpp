@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -339,6 +340,28 @@ TEST_F(WordEditingPath, TheOutermostArticleKeepsItsPlaceANestedOneSitsBelowIt) {
     EXPECT_EQ(outer.geometry(), QRect(100, 120, 500, 600));
     TfrmSlovo inner(window->WordEdits->Editors, 29);
     EXPECT_EQ(inner.geometry(), QRect(110, 135, 500, 600));
+}
+
+TEST_F(WordEditingPath, AProtectedWordIsShownButNotChanged) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    ASSERT_TRUE(window->Module.ProtectedRus.count(3));
+    TfrmSlovo article(window->WordEdits->Editors, 3);  // the preposition в, beside the pronoun of the same stem
+    TModalScript script;  // nothing may open
+    bool sawOther = false;
+    const int rows = static_cast<int>(article.Article.Rows.size());
+    for (int step = 0; step < 2 * rows; ++step) {  // down the rows and back, each change of state both ways
+        const int row = step < rows ? step : 2 * rows - 1 - step;
+        article.grdWords->selectRow(row);
+        const bool isProtected = window->Module.ProtectedRus.count(article.Article.Rows[static_cast<size_t>(row)].No) > 0;
+        sawOther = sawOther || !isProtected;
+        EXPECT_EQ(article.sbSpecWord->isVisibleTo(&article), isProtected) << row;
+        EXPECT_EQ(article.btnAdd->isEnabled(), !isProtected) << row;
+        EXPECT_EQ(article.btnWordUp->isEnabled() && isProtected, false) << row;
+        if (isProtected) PressKey(article.grdWords, Qt::Key_Insert);
+    }
+    EXPECT_TRUE(script.unexpected.empty()) << "Insert added a translation to a protected word";
+    EXPECT_TRUE(sawOther) << "the neighbour is editable again";
 }
 
 TEST_F(WordEditingPath, TheGlossaryTextTypedInTheArticleIsKept) {

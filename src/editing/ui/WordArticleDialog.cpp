@@ -301,15 +301,15 @@ void TfrmSlovo::ShowRow() {
     lbTrans->clear();
     for (const TArticleTrans& t : r.Trans) lbTrans->addItem(TransText(t));
     if (!r.Trans.empty()) lbTrans->setCurrentRow(0);
-    btnEdit->setEnabled(!r.Trans.empty());
-    btnDelete->setEnabled(!r.Trans.empty());
     ShowExtras(r, row);
+    // A word the translator treats specially is shown, not changed.
     const bool isProtected = !IsCollocNo(r.No) && editors_.Module.IsProtectedWord(SourceLang, r.No);
     sbSpecWord->setVisible(isProtected);
-    gbDopInfo->setEnabled(!isProtected);
-    for (QWidget* w : {static_cast<QWidget*>(lbTrans), static_cast<QWidget*>(btnAdd), static_cast<QWidget*>(btnEdit),
-                       static_cast<QWidget*>(btnDelete)})
-        w->setEnabled(!isProtected && w->isEnabled());
+    for (QWidget* w : {static_cast<QWidget*>(gbDopInfo), static_cast<QWidget*>(gbLinks),
+                       static_cast<QWidget*>(lbTrans), static_cast<QWidget*>(btnAdd)})
+        w->setEnabled(!isProtected);
+    btnEdit->setEnabled(!isProtected && !r.Trans.empty());
+    btnDelete->setEnabled(!isProtected && !r.Trans.empty());
     glossaryRow_ = row;
     mmGlossary->setEnabled(Article.HasGlossary(row));
     glossaryShown_ = FromCp1251(Article.Glossary(row));
@@ -373,8 +373,9 @@ void TfrmSlovo::ShowLinks() {
     // A participle's clause and a collocation have editors of their own, which may be missing.
     btnEdit->setEnabled(btnDelete->isEnabled() && t && t->ParticipleSlot == 0 &&
                         (!IsCollocNo(t->No) || BrowserHooks().EditCollocation));
-    btnWordUp->setEnabled(t && (trans > 0 || t->Priority != 0));
-    btnWordDown->setEnabled(t && (trans + 1 < static_cast<int>(r->Trans.size()) || t->Priority < 3));
+    const bool editable = t && lbTrans->isEnabled();  // not for a protected word
+    btnWordUp->setEnabled(editable && (trans > 0 || t->Priority != 0));
+    btnWordDown->setEnabled(editable && (trans + 1 < static_cast<int>(r->Trans.size()) || t->Priority < 3));
     refreshing_ = false;
     if (dropped && Settings.AdvTrans) {  // only what the user can see is corrected
         const int32_t rowNo = r->No, transNo = t->No;
