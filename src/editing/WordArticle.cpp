@@ -361,6 +361,10 @@ void TWordArticle::SetTranslationTheme(int row, int trans, int theme) {
     Rebuild();
 }
 
+std::string TWordArticle::ThemeToTranslationsQuestion(const std::string& themeName) {
+    return FormatText("Обновить тематику в переводах ?\rНовая тематика статьи: \"%s\"."_cp1251, {themeName});
+}
+
 std::optional<std::string> TWordArticle::NounFlagsConflict(const TArticleExtras& extras) {
     if (!extras.ProperName || !extras.Abbreviation) return std::nullopt;
     return std::string("Слово не может быть одновременно Именем Собственным\rи АББРЕВИАТУРОЙ. Исправлено"_cp1251);

@@ -87,6 +87,8 @@ public:
     std::optional<std::string> StoreExtras(int row, TArticleExtras extras, bool propagateTheme);
     // Sets the theme of the translation's own entry.
     void SetTranslationTheme(int row, int trans, int theme);
+    // The question before a new theme of the row reaches its translations.
+    static std::string ThemeToTranslationsQuestion(const std::string& themeName);
     // Whether both noun flags are set, with the message that says why not.
     static std::optional<std::string> NounFlagsConflict(const TArticleExtras& extras);
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -362,6 +363,31 @@ TEST_F(WordEditingPath, AProtectedWordIsShownButNotChanged) {
     }
     EXPECT_TRUE(script.unexpected.empty()) << "Insert added a translation to a protected word";
     EXPECT_TRUE(sawOther) << "the neighbour is editable again";
+}
+
+TEST_F(WordEditingPath, AThemeChosenForTheWordReachesItsTranslationsWhenAsked) {
+    auto window = Started();
+    window->actRus2Bel->trigger();
+    TfrmSlovo article(window->WordEdits->Editors, 28);  // дом, no theme
+    EXPECT_EQ(article.pnlThemeOfSource->text(), QString());
+    TModalScript script;
+    script.Add(QStringLiteral("Тематика словарной статьи"), [](QDialog& picker) {
+        auto* tree = picker.findChild<QTreeWidget*>(QStringLiteral("tvThemes"));
+        const auto found = tree->findItems(QStringLiteral("Литература"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree->setCurrentItem(found.front());
+        picker.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    prompter.answers = {TAnswer::Yes};
+    article.findChild<QToolButton*>(QStringLiteral("btnSourceTheme"))->click();
+    EXPECT_TRUE(script.Finished());
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("Обновить тематику в переводах ?\rНовая тематика статьи: \"Литература\"."));
+    EXPECT_EQ(article.pnlThemeOfSource->text(), QStringLiteral("лит."));
+    EXPECT_EQ(article.pnlThemeOfSource->toolTip(), QStringLiteral("Литература"));
+    EXPECT_EQ(article.pnlThemeOfTrans->text(), QStringLiteral("літ.")) << "the translation took it too";
+    window->Module.LoadWord(kBelarusian, 37);  // хата
+    EXPECT_EQ(DecodeWordTag(kNoun, window->Module.CurWord.Tag).theme, 1);
 }
 
 TEST_F(WordEditingPath, TheGlossaryTextTypedInTheArticleIsKept) {

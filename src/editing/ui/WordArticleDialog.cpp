@@ -471,10 +471,9 @@ void TfrmSlovo::ChooseSourceTheme() {
     bool propagate = false;
     if (!Article.Rows[static_cast<size_t>(row)].Trans.empty()) {
         const auto label = Article.ThemeLabel(theme, SourceLang);
-        propagate = editors_.Prompter.Ask(this, QStringLiteral("Warning"),
-                                          QStringLiteral("Обновить тематику в переводах ?\rНовая тематика статьи: \"%1\".")
-                                              .arg(label ? FromCp1251(label->Name) : QString()),
-                                          TButtons::YesNo, TIcon::Question, TAnswer::No) == TAnswer::Yes;
+        const std::string question = TWordArticle::ThemeToTranslationsQuestion(label ? label->Name : std::string());
+        propagate = editors_.Prompter.Ask(this, QStringLiteral("Warning"), FromCp1251(question), TButtons::YesNo,
+                                          TIcon::Question, TAnswer::No) == TAnswer::Yes;
     }
     StoreExtras(theme, propagate);
 }
