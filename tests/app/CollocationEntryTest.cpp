@@ -65,4 +65,22 @@ TEST_F(CollocationEntry, ABelarusianWhichClauseGoesToTheParticipleEditorAndGives
     EXPECT_EQ(module.CollocTable(kBelarusian).RecordCount(), 1);  // no collocation was made of it
 }
 
+TEST_F(CollocationEntry, ANewEntryOfSeveralWordsGoesToTheCollocationEditorOnlyWhereCollocationsAreAllowed) {
+    const TLanguageSwitch language(module, kRussian);
+    Settings.AdvTrans = true;
+    const QString singleWordsOnly = QStringLiteral("Вы не можете использовать здесь словосочетание.\rТолько одиночное слово!");
+    ConfirmNextDialog();
+    AddNewEntry(editors, std::string("дом книги"_cp1251), kAllowCollocations, kNoun, 0);
+    EXPECT_EQ(shown, QStringLiteral("kunimor::app::TfrmEdColloc"));
+    for (const auto& question : prompter.asked) EXPECT_NE(question.text, singleWordsOnly);
+
+    // A translation's own word must be a single one: told so, then asked the kind again.
+    prompter.asked.clear();
+    prompter.answers = {TAnswer::Ok};
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(AddNewEntry(editors, std::string("читать книги"_cp1251), 0, kNoun, 0), -1);
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, singleWordsOnly);
+}
+
 }  // namespace

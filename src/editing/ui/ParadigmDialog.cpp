@@ -64,9 +64,11 @@ std::string CellText(QTableWidget* grid, int row, int column) {
 
 TfrmEdEtalon::TfrmEdEtalon(TWordEditors& editors, const TParadigmEdit& edit, bool kindChangeable)
     : QDialog(editors.Parent), editors_(editors), result_(edit) {
+    setObjectName(QStringLiteral("TfrmEdEtalon"));
     setWindowTitle(QStringLiteral("Редактирование эталона"));
     auto* layout = new QVBoxLayout(this);
     cbKind = new QComboBox(this);
+    cbKind->setObjectName(QStringLiteral("cbKind"));
     MarkRuntimeText(*cbKind);  // the dictionary's own names of its parts of speech
     for (int kind = 1; kind <= 5; ++kind) cbKind->addItem(FromCp1251(KindName(edit.Lang, kind)));
     cbKind->setCurrentIndex(edit.Kind - 1);

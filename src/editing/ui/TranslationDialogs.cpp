@@ -32,10 +32,6 @@ namespace kunimor::app {
 
 namespace {
 
-QString LanguageName(int lang) {
-    return lang == kBelarusian ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык");
-}
-
 QString DigitKey(int index) { return index < 9 ? QString::number(index + 1) : index == 9 ? QStringLiteral("0") : "_"; }
 
 // The suggestion index a digit key selects, -1 for none.
@@ -50,10 +46,11 @@ int IndexOfDigit(const QString& typed, int count) {
 TfrmNewTrans::TfrmNewTrans(TWordEditors& editors, int targetLang, const std::string& lemma,
                            const std::vector<std::string>& suggestions, int kind)
     : QDialog(editors.Parent), editors_(editors), suggestions_(suggestions) {
+    setObjectName(QStringLiteral("TfrmNewTrans"));
     MarkRuntimeText(*this);  // the caption names the word
     setWindowTitle(QStringLiteral("Перевод для \"%1\"").arg(FromCp1251(lemma)));
     auto* layout = new QVBoxLayout(this);
-    auto* stLang = new QLabel(LanguageName(targetLang), this);
+    auto* stLang = new QLabel(FromCp1251(LanguageName(targetLang)), this);
     auto* stWordKind = new QLabel(FromCp1251(KindName(targetLang, kind)), this);
     for (QLabel* fromData : {stLang, stWordKind}) {
         MarkRuntimeText(*fromData);
@@ -73,6 +70,7 @@ TfrmNewTrans::TfrmNewTrans(TWordEditors& editors, int targetLang, const std::str
     group->setVisible(suggestions.size() > 1);
     layout->addWidget(group);
     edtWord = new TEntryField(targetLang, this);
+    edtWord->setObjectName(QStringLiteral("edtWord"));
     layout->addWidget(edtWord);
     auto* autoU = new QCheckBox(QStringLiteral("Сачыць за \"ў-у\""), this);
     autoU->setObjectName(QStringLiteral("cbAutoU"));
@@ -143,13 +141,14 @@ bool SelectExistingTranslation(TWordEditors& editors, int targetLang, int kind, 
     if (hits.empty()) return false;
 
     QDialog dialog(editors.Parent);
+    dialog.setObjectName(QStringLiteral("TfrmSelTrans"));
     dialog.setWindowTitle(QStringLiteral("Выбор перевода со словаря"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* field = new QLineEdit(FromCp1251(text), &dialog);
     field->setEnabled(false);
     layout->addWidget(field);
     layout->addWidget(new QLabel(QStringLiteral("Такое слово уже имеется в словаре переводов !"), &dialog));
-    layout->addWidget(new QLabel(LanguageName(targetLang) + ", " + FromCp1251(KindName(targetLang, kind)), &dialog));
+    layout->addWidget(new QLabel(FromCp1251(LanguageName(targetLang)) + ", " + FromCp1251(KindName(targetLang, kind)), &dialog));
     auto* group = new QGroupBox(QStringLiteral("Варианты перевода:"), &dialog);
     auto* groupLayout = new QVBoxLayout(group);
     QButtonGroup variants(&dialog);

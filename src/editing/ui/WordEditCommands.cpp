@@ -10,6 +10,7 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "app/WordAt.h"
+#include "editing/ui/BrowserHooks.h"
 #include "dictionary/StemSeeker.h"
 #include "ground/Direction.h"
 #include "ground/Error.h"
@@ -25,6 +26,49 @@ TWordEditCommands::TWordEditCommands(TfrmKunimor& window, TPrompter& prompter)
     connect(actNewArticle, &QAction::triggered, this, &TWordEditCommands::NewArticle);
     window.addAction(actNewArticle);
     Editors.OnNewWordForm = [this](const std::string& form) { window_.UnknownWords.Remove(form); };
+    InstallBrowserHooks();
+}
+
+TWordEditCommands::~TWordEditCommands() {
+    BrowserHooks().OpenArticle = nullptr;
+    BrowserHooks().AddNewEntry = nullptr;
+}
+
+namespace {
+
+// The editors' dialogs belong to the browser that opened them.
+class TParentSwitch {
+public:
+    TParentSwitch(TWordEditors& editors, QWidget* parent) : editors_(editors), saved_(editors.Parent) {
+        editors.Parent = parent;
+    }
+    ~TParentSwitch() { editors_.Parent = saved_; }
+    TParentSwitch(const TParentSwitch&) = delete;
+    TParentSwitch& operator=(const TParentSwitch&) = delete;
+
+private:
+    TWordEditors& editors_;
+    QWidget* saved_;
+};
+
+}  // namespace
+
+// A browser of either language opens the editors in its language; they
+// work on the window's module, which is the one the browsers are given.
+void TWordEditCommands::InstallBrowserHooks() {
+    BrowserHooks().OpenArticle = [this](QWidget* parent, TBelEditModule&, int lang, int32_t no) {
+        TParentSwitch owner(Editors, parent);
+        TLanguageSwitch language(window_.Module, lang);
+        TEditInProgress editing;
+        EditWordArticle(Editors, no);
+    };
+    BrowserHooks().AddNewEntry = [this](QWidget* parent, TBelEditModule&, int lang, const std::string& text,
+                                        int flags) {
+        TParentSwitch owner(Editors, parent);
+        TLanguageSwitch language(window_.Module, lang);
+        TEditInProgress editing;
+        return AddNewEntry(Editors, text, flags, 0, 0);
+    };
 }
 
 void TWordEditCommands::Start(const std::filesystem::path& settingsFolder) {
@@ -70,7 +114,12 @@ void TWordEditCommands::NewTranslation(int32_t no) {
     TEditInProgress editing;
     try {
         const int kind = window_.Module.LoadEntry(SourceLang, no);
-        AddTranslation(Editors, no, window_.Module.WordsTable(SourceLang).GetString(WordsField::Lemma), kind);
+        TTranslationSource source;
+        source.No = no;
+        source.Lemma = window_.Module.WordsTable(SourceLang).GetString(WordsField::Lemma);
+        source.Kind = kind;
+        source.Stem = window_.Module.CurWord.Osnova;
+        AddTranslation(Editors, source);
     } catch (const std::exception& e) {
         Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
                              TAnswer::Ok);

@@ -20,7 +20,9 @@ class TfrmKunimor;
 class TWordEditCommands : public QObject {
     Q_OBJECT
 public:
+    // Also hands the browsers' word hooks to these editors, while it lives.
     TWordEditCommands(TfrmKunimor& window, TPrompter& prompter);
+    ~TWordEditCommands() override;
 
     // Reads the learned endings and word prefixes of the settings folder.
     void Start(const std::filesystem::path& settingsFolder);
@@ -38,6 +40,7 @@ public:
 
 private:
     bool Ready() const;
+    void InstallBrowserHooks();
 
     TfrmKunimor& window_;
 };

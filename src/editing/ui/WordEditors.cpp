@@ -6,6 +6,8 @@
 #include "dictionary/DirectionSwitch.h"
 #include "dictionary/TagCodes.h"
 #include "editing/BelEditModule.h"
+#include "editing/TranslationSuggestions.h"
+#include "editing/ui/CollocationEntry.h"
 #include "editing/ui/TranslationDialogs.h"
 #include "editing/ui/WordKindDialog.h"
 #include "ground/Alphabet.h"
@@ -22,19 +24,6 @@ namespace {
 std::filesystem::path TailFile(const std::filesystem::path& folder, int lang) {
     return folder / (lang == kBelarusian ? "tailbel.ini" : "tailrus.ini");
 }
-
-// The source language and its letters for the length of a scope.
-class TLanguageSwitch {
-public:
-    TLanguageSwitch(TBelModule& module, int lang) : saved_(SourceLang), direction_(module, lang) { SetAlphabet(lang); }
-    ~TLanguageSwitch() { SetAlphabet(saved_); }
-    TLanguageSwitch(const TLanguageSwitch&) = delete;
-    TLanguageSwitch& operator=(const TLanguageSwitch&) = delete;
-
-private:
-    int saved_;
-    TDirectionSwitch direction_;
-};
 
 }  // namespace
 
@@ -63,6 +52,7 @@ int32_t AddNewEntry(TWordEditors& editors, std::string text, int flags, int kind
             if (!WordKindDialog(editors, lang, false, text, abbreviation, kind)) return -1;
         }
         if (HasSeveralWords(lang, text)) {
+            if (flags & kAllowCollocations) return AddCollocationEntry(editors, editors.Parent, text, flags, kind, tag);
             editors.Prompter.Ask(editors.Parent, QStringLiteral("Warning"),
                                  QStringLiteral("Вы не можете использовать здесь словосочетание.\rТолько одиночное слово!"),
                                  TButtons::Ok, TIcon::Warning, TAnswer::Ok);
@@ -88,18 +78,35 @@ int32_t AddNewEntry(TWordEditors& editors, std::string text, int flags, int kind
     return no;
 }
 
-int32_t AddTranslation(TWordEditors& editors, int32_t sourceNo, const std::string& lemma, int kind) {
+int32_t AddTranslation(TWordEditors& editors, const TTranslationSource& source) {
     TBelEditModule& m = editors.Module;
     const int target = TargetLang;
     std::string text;
-    if (!NewTranslationDialog(editors, target, lemma, {}, kind, text)) return -1;
+    const std::vector<std::string> suggestions =
+        TranslationSuggestions(m, editors.Prefixes, source.Lemma, source.Stem, source.Kind, source.Existing);
+    if (!NewTranslationDialog(editors, target, source.Lemma, suggestions, source.Kind, text)) return -1;
     int32_t no = -1;
-    if (!SelectExistingTranslation(editors, target, kind, text, no)) {
+    int slot = source.ParticipleSlot;
+    bool negated = source.Negated;
+    // A "які" clause of a known verb is that verb's participle, not a new entry.
+    const auto participle = target == kBelarusian && slot == 0 ? FindParticipleOfVerb(m, text) : std::nullopt;
+    if (participle) {
+        no = participle->No;
+        slot = participle->Slot;
+        negated = participle->Negated;
+    } else if (!SelectExistingTranslation(editors, target, source.Kind, text, no)) {
         TLanguageSwitch language(m, target);
-        no = AddNewEntry(editors, text, kAllowCollocations | kAllowWhichClauses, kind, 0);
+        no = AddNewEntry(editors, text, kAllowCollocations | kAllowWhichClauses, source.Kind, source.TagTemplate);
     }
     if (no < 0) return -1;
-    m.SetLink(sourceNo, no, NewLinkTag(m.DefaultLinkFlags(target, sourceNo, no)));
+    int16_t tag = DefaultLinkTag();
+    if (slot != 0) {
+        SetLinkCrossCode(tag, slot);
+        SetLinkCrossFlag(tag, negated);
+    } else {
+        tag = NewLinkTag(m.DefaultLinkFlags(target, source.No, no));
+    }
+    m.SetLink(source.No, no, tag);
     return no;
 }
 

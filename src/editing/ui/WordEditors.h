@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "dictionary/LanguageSwitch.h"
 #include "editing/TailRules.h"
 #include "morphology/WordPrefixes.h"
 
 class QWidget;
 
 namespace kunimor {
+class TBelModule;
 class TBelEditModule;
 }
 
@@ -57,9 +60,22 @@ bool EditWordForms(TWordEditors& editors, int lang, int kind, const std::string&
 // entry has a translation.
 bool EditWordArticle(TWordEditors& editors, int32_t no);
 
-// The new-translation flow of a source entry: the translation text, an
-// existing word or a new one, the link. The new target number, -1 when
-// cancelled.
-int32_t AddTranslation(TWordEditors& editors, int32_t sourceNo, const std::string& lemma, int kind);
+// The new-translation flow of a source entry: the translation text (with
+// suggestions from the entry's stem, and "які" clauses for a Russian
+// participle), an existing word or a new one, the link. A new word starts
+// from the Tag template (its noun flags and theme). A participle slot, or a
+// clause naming a participle of a Belarusian verb, makes the link one to
+// that participle. The new target number, -1 when cancelled.
+struct TTranslationSource {
+    int32_t No = 0;
+    std::string Lemma;
+    int Kind = 0;
+    int16_t TagTemplate = 0;
+    int ParticipleSlot = 0;
+    bool Negated = false;
+    std::string Stem;                   // for the suggestions by prefix
+    std::vector<std::string> Existing;  // translations it has, not suggested again
+};
+int32_t AddTranslation(TWordEditors& editors, const TTranslationSource& source);
 
 }  // namespace kunimor::app

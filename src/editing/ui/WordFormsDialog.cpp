@@ -30,27 +30,31 @@ namespace kunimor::app {
 TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const std::string& word, int16_t tag,
                              int32_t wordNo)
     : QDialog(editors.Parent), editors_(editors), session_(editors.Module, lang, kind, word, tag), wordNo_(wordNo) {
+    setObjectName(QStringLiteral("TfrmSklonenie"));
     MarkRuntimeText(*this);  // the caption names the word and its part of speech
     setWindowTitle(QStringLiteral("Формы слова \"%1\" - %2").arg(FromCp1251(word), FromCp1251(KindName(lang, kind))));
     auto* layout = new QVBoxLayout(this);
     history_ = new QVBoxLayout;
     layout->addLayout(history_);
     lblQuestion = new QLabel(this);
+    lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     MarkRuntimeText(*lblQuestion);
     layout->addWidget(lblQuestion);
     edtForm = new TEntryField(lang, this);
+    edtForm->setObjectName(QStringLiteral("edtForm"));
     layout->addWidget(edtForm);
     auto* buttons = new QHBoxLayout;
     btnNext = new QPushButton(QStringLiteral("Далее"), this);
     btnApply = new QPushButton(QStringLiteral("Применить"), this);
     btnBack = new QPushButton(QStringLiteral("Вернуться"), this);
-    btnNext->setDefault(true);
     btnNext->setObjectName(QStringLiteral("btnNext"));
     btnApply->setObjectName(QStringLiteral("btnApply"));
     btnBack->setObjectName(QStringLiteral("btnBack"));
+    btnNext->setDefault(true);
     for (QPushButton* b : {btnNext, btnApply, btnBack}) buttons->addWidget(b);
     layout->addLayout(buttons);
     grdCandidates = new QTableWidget(0, 2, this);
+    grdCandidates->setObjectName(QStringLiteral("grdCandidates"));
     grdCandidates->horizontalHeader()->hide();
     grdCandidates->verticalHeader()->hide();
     grdCandidates->horizontalHeader()->setStretchLastSection(true);
@@ -66,6 +70,7 @@ TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const st
     connect(autoU, &QCheckBox::toggled, this, [](bool on) { WatchShortU = on; });
     layout->addWidget(autoU);
     stDescription = new QLabel(this);
+    stDescription->setObjectName(QStringLiteral("stDescription"));
     MarkRuntimeText(*stDescription);
     layout->addWidget(stDescription);
     edtForm->installEventFilter(this);

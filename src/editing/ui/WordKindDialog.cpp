@@ -23,10 +23,6 @@ namespace kunimor::app {
 
 namespace {
 
-QString LanguageName(int lang) {
-    return lang == kBelarusian ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык");
-}
-
 QString KindQuestion(int lang, int kind) {
     static const char16_t* const questions[2][5] = {
         {u"(Кто? Что?)", u"(Какой?)", u"(Что сделать?)", u"(Что делать?)", u""},
@@ -45,12 +41,15 @@ std::string Trimmed(const std::string& s) {
 TfrmWordKind::TfrmWordKind(TWordEditors& editors, int lang, bool abbreviationAllowed, const std::string& text,
                            bool abbreviation)
     : QDialog(editors.Parent), editors_(editors), lang_(lang) {
+    setObjectName(QStringLiteral("TfrmWordKind"));
     setWindowTitle(QStringLiteral("Новая словарная статья"));
     auto* layout = new QVBoxLayout(this);
-    auto* stLang = new QLabel(LanguageName(lang), this);
+    auto* stLang = new QLabel(FromCp1251(LanguageName(lang)), this);
+    stLang->setObjectName(QStringLiteral("stLang"));
     MarkRuntimeText(*stLang);  // the word's language
     layout->addWidget(stLang);
     edtWord = new TEntryField(lang, this);
+    edtWord->setObjectName(QStringLiteral("edtWord"));
     layout->addWidget(edtWord);
     auto* group = new QGroupBox(QStringLiteral("Часть речи"), this);
     group->setObjectName(QStringLiteral("gbKind"));
