@@ -133,6 +133,16 @@ TEST_F(NearWords, ExplainWhichKnownWordIsNear) {
     EXPECT_EQ(U(analyzer.SpellExplanation), "Слова нет в словаре, а похожее \"новае\" в нём есть\r");
 }
 
+TEST_F(NearWords, ACorrectionRunWithoutTheFrequencyCheckCorrectsWhatACheckMarks) {
+    analyzer.UseFreqCheck = false;
+    analyzer.SetSpellLanguage(kBelarusian, true);
+    TDictionarySpelling lent(analyzer, m);
+    analyzer.SpellText = W("кнга новое");
+    std::string corrected;
+    analyzer.CheckText([&](const std::string& piece) { corrected += piece; }, {}, {});
+    EXPECT_EQ(U(corrected), "кніга новае");
+}
+
 TEST_F(NearWords, WithoutTheDictionarysHelpOnlyTheRulesAndStatisticsJudge) {
     analyzer.DictionaryHelps = false;
     TDictionarySpelling lent(analyzer, m);
