@@ -17,8 +17,10 @@ TDictionarySpelling::TDictionarySpelling(TOrthoAnalyzer& analyzer, TBelModule& m
     // Helping, the analyser asks for hundreds of near spellings of a word it
     // does not know: the table of every form answers those in time.
     if (analyzer.DictionaryHelps) {
-        analyzer.KnowsWord = [forms = KnownFormsOf(module, lang), lang](std::string_view lower) {
-            return forms->Contains(SpellingKey(lang, lower));
+        const std::shared_ptr<const TKnownForms> forms = KnownFormsOf(module, lang);
+        analyzer.KnowsWord = [forms, lang](std::string_view lower) { return forms->Contains(SpellingKey(lang, lower)); };
+        analyzer.NewToLexicon = [forms, lang](std::string_view lower) {
+            return forms->HasNewCombination(SpellingKey(lang, lower));
         };
         return;
     }
@@ -29,6 +31,7 @@ TDictionarySpelling::TDictionarySpelling(TOrthoAnalyzer& analyzer, TBelModule& m
 
 TDictionarySpelling::~TDictionarySpelling() {
     analyzer_.KnowsWord = nullptr;
+    analyzer_.NewToLexicon = nullptr;
     SetAlphabet(belarusianAlphabet_ ? kBelarusian : kRussian);
 }
 

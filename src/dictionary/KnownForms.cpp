@@ -20,6 +20,28 @@ std::uint64_t HashOf(std::string_view word) {
     return h == 0 ? 1 : h;
 }
 
+// A character in six bits: 0 the word's edge, the Cyrillic letters and
+// the apostrophe each their own, anything else one code.
+unsigned Code(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xE0) return byte - 0xE0 + 1;
+    if (c == U'ё'_cp1251) return 33;
+    if (c == U'і'_cp1251) return 34;
+    if (c == U'ў'_cp1251) return 35;
+    if (c == '\'') return 36;
+    return 63;
+}
+
+// Each four characters in a row of the word framed by its edges, as an index.
+template <typename Proc>
+void ForEachCombination(std::string_view word, Proc proc) {
+    std::size_t window = 0;
+    for (std::size_t i = 0; i <= word.size(); ++i) {
+        window = ((window << 6) | (i < word.size() ? Code(word[i]) : 0U)) & (TKnownForms::kCombinations - 1);
+        if (i >= 2) proc(window);
+    }
+}
+
 }  // namespace
 
 std::string SpellingKey(int lang, std::string_view lower) {
@@ -32,7 +54,9 @@ std::string SpellingKey(int lang, std::string_view lower) {
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
     std::vector<std::uint64_t> hashes;
     ForEachForm(module, lang, [&](int32_t, int, bool, const std::string& form) {
-        hashes.push_back(HashOf(SpellingKey(lang, LowerCaseCyr(form))));
+        const std::string key = SpellingKey(lang, LowerCaseCyr(form));
+        hashes.push_back(HashOf(key));
+        ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
     });
     // Half empty at most, so that a miss ends after a probe or two.
     slots_.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
@@ -58,6 +82,12 @@ bool TKnownForms::Contains(std::string_view word) const {
         if (slots_[i] == hash) return true;
         if (slots_[i] == 0) return false;
     }
+}
+
+bool TKnownForms::HasNewCombination(std::string_view word) const {
+    bool seen = true;
+    ForEachCombination(word, [&](std::size_t c) { seen = seen && combinations_.test(c); });
+    return !seen;
 }
 
 std::shared_ptr<const TKnownForms> KnownFormsOf(TBelModule& module, int lang) {

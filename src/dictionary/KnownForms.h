@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,15 +20,23 @@ class TBelModule;
 // two 64-bit hashes is taken as out of reach.
 class TKnownForms {
 public:
+    static constexpr std::size_t kCombinations = std::size_t{1} << 24;  // four characters of six bits
+
     TKnownForms(TBelModule& module, int lang);
     bool Contains(std::string_view word) const;
     std::size_t Size() const { return size_; }
+
+    // Whether the word has four letters in a row, its start and end counting
+    // as letters, that no form has: a sign of a slip rather than a word the
+    // dictionary lacks.
+    bool HasNewCombination(std::string_view word) const;
 
 private:
     void Insert(std::uint64_t hash);
 
     std::vector<std::uint64_t> slots_;  // 0: empty
     std::size_t size_ = 0;
+    std::bitset<kCombinations> combinations_;
 };
 
 // A lower-case word as the dictionary is sought for spelling: Russian "ё"

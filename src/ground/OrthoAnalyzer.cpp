@@ -424,7 +424,8 @@ void TOrthoAnalyzer::FindNearKnownWords(const TWordState& w, bool inError) {
         return nearKnown_.size() >= wanted;
     };
     if (near_.ForEachHabitUndone(w.Lower, keep)) return;
-    const bool rare = lists_.Loaded() && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None;
+    const bool rare = (lists_.Loaded() && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None) ||
+                      (NewToLexicon && NewToLexicon(w.Lower));
     if (inError || rare) near_.ForEachOneLetterChange(w.Lower, keep);
 }
 

@@ -33,7 +33,7 @@ inline constexpr int kSpellNotAWord = 4;
 // know is an error when a near spelling of it (TNearSpellings) is a word it
 // knows, which then leads the suggestions: a Russian habit undone always, a
 // one-letter change only for a word the rules already fault or one with a
-// letter combination the frequency lists lack, since the lexicon misses
+// letter combination the frequency lists or the lexicon lack, since it misses
 // words (terms, lemmas without a paradigm) one letter from ones it has.
 // Words that look like names or abbreviations (a capital inside a sentence
 // or all through the word) and words of three letters or fewer are not
@@ -83,6 +83,9 @@ public:
     bool ShowWarnings = true;
 
     std::function<bool(std::string_view word)> KnowsWord;
+    // Lent with KnowsWord, optionally: whether a lower-case word has a letter
+    // combination no word of the lexicon has.
+    std::function<bool(std::string_view word)> NewToLexicon;
     bool DictionaryHelps = true;
 
 private:

@@ -61,7 +61,11 @@ TEST_F(DictionarySpelling, KnownFormsAgreeWithStemSeekingAndFollowChanges) {
         const std::string key = SpellingKey(kBelarusian, LowerCaseCyr(form));
         EXPECT_TRUE(forms->Contains(key)) << U(form);
         EXPECT_TRUE(SeekWord(m, key, {})) << U(form);
+        EXPECT_FALSE(forms->HasNewCombination(key)) << U(form);
     });
+    EXPECT_TRUE(forms->HasNewCombination(W("братаў"))) << "атаў, in no form";
+    EXPECT_TRUE(forms->HasNewCombination(W("аб"))) << "^аб$: the edges count";
+    EXPECT_FALSE(forms->HasNewCombination(W("братай"))) << "^бра, брат, рата, атай, тай$: each in some form";
     for (const char* nonWord : {"кнга", "кнігоў", "дамоўа", "хатыя"}) {
         EXPECT_FALSE(forms->Contains(W(nonWord))) << nonWord;
         EXPECT_FALSE(SeekWord(m, W(nonWord), {})) << nonWord;
@@ -105,7 +109,8 @@ TEST_F(NearWords, AWordTheDictionaryLacksIsAnErrorWhenItsNearSpellingIsKnown) {
         {"two letters swapped", "", "кінга", kSpellError, "кніга"},
         {"at the start of a sentence the capital is no name's", "Так. ", "Кнга", kSpellError, "Кніга"},
         {"a known word", "", "кнігамі", kSpellCorrect, nullptr},
-        {"one letter from known words, in combinations words have", "", "братаў", kSpellCorrect, nullptr},
+        {"one letter from known words, in combinations words have", "", "братай", kSpellCorrect, nullptr},
+        {"one letter from known words, in four letters no form has", "", "братаў", kSpellError, "брата"},
         {"no known word near", "", "зязюля", kSpellWarning, nullptr},
         {"a capital inside a sentence: a name", "хата ", "Кнга", kSpellWarning, nullptr},
         {"capitals only: an abbreviation", "", "КНГА", kSpellWarning, nullptr},
