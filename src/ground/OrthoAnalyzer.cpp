@@ -148,9 +148,7 @@ void TOrthoAnalyzer::SetSpellLanguage(int lang, bool explainMode) {
     lower_ = letters.lower;
     vowels_ = lang_ == kBelarusian ? kBelVowels : kRusVowels;
     ExplainMode = explainMode;
-    // The dictionary's verdict reads the lists too, also in a correction run,
-    // which goes without the frequency check, so that it corrects what F7 marks.
-    if (UseFreqCheck || DictionaryHelps) lists_.LoadFreqLists(lang_);
+    if (UseFreqCheck) lists_.LoadFreqLists(lang_);
     near_.Learn(lists_.Set(lang_));
 }
 
@@ -424,7 +422,7 @@ void TOrthoAnalyzer::FindNearKnownWords(const TWordState& w, bool inError) {
         return nearKnown_.size() >= wanted;
     };
     if (near_.ForEachHabitUndone(w.Lower, keep)) return;
-    const bool rare = (lists_.Loaded() && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None) ||
+    const bool rare = (UseFreqCheck && lists_.Loaded() && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None) ||
                       (NewToLexicon && NewToLexicon(w.Lower));
     if (inError || rare) near_.ForEachOneLetterChange(w.Lower, keep);
 }

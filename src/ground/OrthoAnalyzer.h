@@ -48,8 +48,7 @@ public:
     explicit TOrthoAnalyzer(TFreqLists& lists = ProcessFreqLists()) : lists_(lists) {}
 
     // Selects the language's letter sets and explain mode; with UseFreqCheck
-    // or DictionaryHelps on, makes the language's frequency lists current,
-    // loading them first.
+    // on, makes the language's frequency lists current, loading them first.
     void SetSpellLanguage(int lang, bool explainMode);
     int SpellLanguage() const { return lang_; }
 
