@@ -10,11 +10,13 @@
 #     ы->и, Russian endings, unstressed а->о) and by random typos; a change
 #     that gives a word of the text itself, or one that both hunspell and
 #     our dictionary know, is no misspelling and is not taken;
-#   - words per second: ours as CheckText counts them, hunspell's through
-#     its pipe over the first lines, with its start-up taken off.
+#   - words per second: ours per processor second of CheckText as F7 runs
+#     it (bench/spell_check_text, where built), hunspell's by the clock
+#     through its pipe over the first lines, with its start-up taken off.
 # Our verdicts come through the pipe, as an editor would ask for them;
 # hunspell's from hunspell -l, which gives the pipe's verdicts without the
-# suggestions that make its pipe slow (about 20 words a second).
+# suggestions that make its pipe slow (a few hundred words a second). Its
+# share of flagged words is of our count of words.
 # Usage: spell-compare.sh [TSV [CLI [DATA_DIR]]]
 #   TSV       default ../shared/eval/dev.ru-be.tsv (its column "be" is read)
 #   CLI       default build/bin/kunimor-cli; DATA_DIR default its data/
