@@ -1,6 +1,7 @@
 // The Belarusian spelling check as the desktop program's F7 runs it
 // (CheckText marking each word, no suggestions) over a UTF-8 text file;
-// reports words per second without and with the dictionary's help.
+// reports words per second without and with the dictionary's help, and
+// what lending the dictionary costs the first time (its every form read).
 //   spell_check_text TEXT [DATA_DIR]
 
 #include "dictionary/BelModule.h"
@@ -66,7 +67,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no dictionary in %s\n", dataDir.c_str());
         return 1;
     }
+    const std::clock_t lendStart = std::clock();
     TDictionarySpelling lent(analyzer, module);
+    std::printf("lending the dictionary  %.2f processor seconds, once a process and dictionary state\n",
+                static_cast<double>(std::clock() - lendStart) / CLOCKS_PER_SEC);
     Measure("with the dictionary", analyzer, text);
     return 0;
 }

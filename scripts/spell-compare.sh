@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Measures the Belarusian spelling check of kunimor-cli against hunspell
-# (Debian's hunspell-be), both through the ispell pipe, on the Belarusian
-# side of a parallel TSV (proofread text):
+# (Debian's hunspell-be) on the Belarusian side of a parallel TSV
+# (proofread text):
 #   - the share of the text's words each flags (false alarms, unless the
 #     text really is misspelt); a sample of ours is written for reading;
-#   - the share each catches of misspellings made from words both accept,
+#   - the share each catches of misspellings made from words hunspell
+#     accepts (not those we accept: the set would change with our check),
 #     by the changes a Russian habit makes (і->и, ў->у, шч->щ, '->ъ, э->е,
 #     ы->и, Russian endings, unstressed а->о) and by random typos; a change
-#     that gives a word of the text itself is not taken;
-#   - words per second: ours as CheckText counts them (--stats), hunspell's
-#     over the same lines with its start-up taken off.
-# Single words are judged by hunspell -l, which gives the pipe's verdicts
-# without the suggestions that make its pipe slow; the text goes through
-# the pipe, as an editor would send it.
+#     that gives a word of the text itself, or one that both hunspell and
+#     our dictionary know, is no misspelling and is not taken;
+#   - words per second: ours per processor second of CheckText as F7 runs
+#     it (bench/spell_check_text, where built), hunspell's by the clock
+#     through its pipe over the first lines, with its start-up taken off.
+# Our verdicts come through the pipe, as an editor would ask for them;
+# hunspell's from hunspell -l, which gives the pipe's verdicts without the
+# suggestions that make its pipe slow (a few hundred words a second). Its
+# share of flagged words is of our count of words.
 # Usage: spell-compare.sh [TSV [CLI [DATA_DIR]]]
 #   TSV       default ../shared/eval/dev.ru-be.tsv (its column "be" is read)
 #   CLI       default build/bin/kunimor-cli; DATA_DIR default its data/
@@ -28,6 +32,7 @@ command -v hunspell >/dev/null || { echo "spell-compare: hunspell is missing (sc
 [ -x "$cli" ] || { echo "spell-compare: no $cli (scripts/build.sh release)" >&2; exit 2; }
 
 ours=("$cli" spell be --pipe --dict "$data")
+peer_speed_lines=300
 peer=(hunspell -a -d be_BY)
 
 python3 - "$tsv" "$out" <<'EOF'
@@ -79,8 +84,9 @@ PY
 }
 
 answers "$out/text.pipe" "${ours[@]}" >"$out/text.ours"
-answers "$out/text.pipe" "${peer[@]}" >"$out/text.peer"
-answers "$out/vocabulary.txt" "${ours[@]}" >"$out/vocabulary.ours"
+# hunspell makes suggestions for each word it flags, slowly: its flags on
+# the whole text come from -l, its pipe runs on the first lines for speed.
+hunspell -l -d be_BY <"$out/text.txt" >"$out/text.peer-flags"
 verdicts "$out/vocabulary.txt" >"$out/vocabulary.peer"
 
 python3 - "$out" <<'EOF'
@@ -92,7 +98,7 @@ def read(name):
 vocabulary = [w[1:] for w in read("vocabulary.txt")]
 def accepted(answers):
     return {w for w, a in zip(vocabulary, answers) if a and all(x[:1] in "*+-" for x in a.split(" | "))}
-both = sorted(accepted(read("vocabulary.ours")) & accepted(read("vocabulary.peer")))
+correct = sorted(accepted(read("vocabulary.peer")))
 known = set(vocabulary)
 vowels = "аеёіоуыэюя"
 
@@ -137,22 +143,54 @@ kinds = [
     ("а -> о unstressed", unstressed_o),
     ("random typo", typo),
 ]
-per_kind = {"random typo": 300}
+# Twice as many as are wanted: those that are words after all drop out below.
+per_kind = {"random typo": 600}
 cases = []
 for name, change in kinds:
-    pool = both[:]
+    pool = correct[:]
     rng.shuffle(pool)
     made = set()
     for w in pool:
-        if len(made) >= per_kind.get(name, 100): break
+        if len(made) >= per_kind.get(name, 200): break
         m = change(w)
         if m and m != w and m not in known and m not in made:
             made.add(m)
             cases.append((name, w, m))
-with open(f"{out}/misspelt.tsv", "w", encoding="utf-8") as f:
+with open(f"{out}/candidates.tsv", "w", encoding="utf-8") as f:
     f.writelines(f"{k}\t{w}\t{m}\n" for k, w, m in cases)
+with open(f"{out}/candidates.words", "w", encoding="utf-8") as f:
+    f.writelines(f"{m}\n" for _, _, m in cases)
+EOF
+
+# A change that gives another correct word is no misspelling. It counts as
+# a word when both hunspell's list and our dictionary know it: either alone
+# would be the judge of its own catch rate. Such cases are listed apart.
+hunspell -l -d be_BY <"$out/candidates.words" | sort -u >"$out/candidates.peer-rejects"
+# analyze exits 1 when it does not find a word, which xargs reports as 123.
+{ xargs -d '\n' "$cli" analyze be --dict "$data" <"$out/candidates.words" || [ $? -eq 123 ]; } \
+  | sed -n 's/: not found$//p' | sort -u >"$out/candidates.ours-unknown"
+python3 - "$out" <<'EOF'
+import sys
+out = sys.argv[1]
+def lines(name):
+    with open(f"{out}/{name}", encoding="utf-8") as f:
+        return f.read().split("\n")[:-1]
+peer_rejects, ours_unknown = set(lines("candidates.peer-rejects")), set(lines("candidates.ours-unknown"))
+per_kind = {"random typo": 300}
+cases, words_after_all, taken = [], [], {}
+for line in lines("candidates.tsv"):
+    kind, _, m = line.split("\t")
+    if m not in peer_rejects and m not in ours_unknown:
+        words_after_all.append(line)
+    elif taken.get(kind, 0) < per_kind.get(kind, 100):
+        taken[kind] = taken.get(kind, 0) + 1
+        cases.append(line)
+with open(f"{out}/misspelt.tsv", "w", encoding="utf-8") as f:
+    f.writelines(c + "\n" for c in cases)
 with open(f"{out}/misspelt.pipe", "w", encoding="utf-8") as f:
-    f.writelines(f"^{m}\n" for _, _, m in cases)
+    f.writelines("^" + c.split("\t")[2] + "\n" for c in cases)
+with open(f"{out}/words-after-all.tsv", "w", encoding="utf-8") as f:
+    f.writelines(c + "\n" for c in words_after_all)
 EOF
 
 answers "$out/misspelt.pipe" "${ours[@]}" >"$out/misspelt.ours"
@@ -164,13 +202,13 @@ verdicts "$out/misspelt.pipe" >"$out/misspelt.peer"
 # CLI's count, which includes making every flag's suggestions.
 bench=$(dirname "$cli")/spell_check_text
 if [ -x "$bench" ]; then
-  "$bench" "$out/text.txt" "$data" | tail -1 | sed -E 's/^.* ([0-9]+) words +([0-9]+) words\/s.*$/words \1, seconds 1, rate \2/' >"$out/speed.ours"
+  "$bench" "$out/text.txt" "$data" | tail -1 | sed -E 's/^.* ([0-9]+) words .*\( *([0-9]+) per processor second.*$/words \1, seconds 1, rate \2/' >"$out/speed.ours"
 else
   "$cli" spell be --dict "$data" --stats "$out/text.txt" >/dev/null 2>"$out/speed.ours" || true
 fi
 start=$(date +%s.%N); "${peer[@]}" </dev/null >/dev/null; idle=$(date +%s.%N)
-"${peer[@]}" <"$out/text.pipe" >/dev/null; end=$(date +%s.%N)
-echo "$start $idle $end" >"$out/speed.peer"
+head -n "$peer_speed_lines" "$out/text.pipe" | "${peer[@]}" >/dev/null; end=$(date +%s.%N)
+echo "$start $idle $end $peer_speed_lines" >"$out/speed.peer"
 
 python3 - "$out" <<'EOF'
 import random, re, sys
@@ -183,20 +221,18 @@ def flagged(answer):
 def words(answer):
     return len(answer.split(" | ")) if answer else 0
 
-rows = []
-for who, name in (("kunimor", "ours"), ("hunspell", "peer")):
-    text = read(f"text.{name}")
-    total = sum(words(a) for a in text)
-    flags = [f for a in text for f in flagged(a)]
-    rows.append((who, total, len(flags)))
+text = read("text.ours")
+total = sum(words(a) for a in text)
+# hunspell reads the words as we do, near enough: its share is of our count.
+rows = [("kunimor", total, sum(len(flagged(a)) for a in text)), ("hunspell", total, len(read("text.peer-flags")))]
 cases = [l.split("\t") for l in read("misspelt.tsv")]
 caught = {}
 for name in ("ours", "ours-warnings", "peer"):
     caught[name] = [bool(flagged(a)) for a in read(f"misspelt.{name}")]
 speed = open(f"{out}/speed.ours").read()
 ours_speed = re.search(r"words (\d+), seconds ([0-9.e-]+)", speed)
-start, idle, end = map(float, open(f"{out}/speed.peer").read().split())
-peer_words = rows[1][1]
+start, idle, end, lines = map(float, open(f"{out}/speed.peer").read().split())
+peer_words = sum(words(a) for a in text[: int(lines)])
 peer_rate = peer_words / max(end - idle - (idle - start), 1e-9)
 rate = re.search(r"rate (\d+)", speed)
 ours_rate = int(rate.group(1)) if rate else int(ours_speed.group(1)) / max(float(ours_speed.group(2)), 1e-9)
@@ -206,8 +242,11 @@ print(f"{'words of the text':34}{rows[0][1]:>12}{'':>12}{rows[1][1]:>12}")
 print(f"{'words flagged':34}{rows[0][2]:>12}{'':>12}{rows[1][2]:>12}")
 print(f"{'share flagged (aim < 1 %)':34}{100 * rows[0][2] / rows[0][1]:>11.2f}%{'':>12}{100 * rows[1][2] / rows[1][1]:>11.2f}%")
 kinds = list(dict.fromkeys(k for k, _, _ in cases))
-for kind in kinds + ["all misspellings"]:
-    idx = [i for i, c in enumerate(cases) if kind == "all misspellings" or c[0] == kind]
+groups = {k: [k] for k in kinds}
+groups["Russian habits"] = [k for k in kinds if k != "random typo"]
+groups["all misspellings"] = kinds
+for kind, members in groups.items():
+    idx = [i for i, c in enumerate(cases) if c[0] in members]
     share = lambda name: 100 * sum(caught[name][i] for i in idx) / len(idx)
     label = f"caught: {kind} ({len(idx)})"
     print(f"{label:34}{share('ours'):>11.1f}%{share('ours-warnings'):>11.1f}%{share('peer'):>11.1f}%")
@@ -220,5 +259,7 @@ with open(f"{out}/sample-flags.txt", "w", encoding="utf-8") as f:
 missed = [c for c, hit in zip(cases, caught["ours"]) if not hit]
 with open(f"{out}/missed.tsv", "w", encoding="utf-8") as f:
     f.writelines("\t".join(c) + "\n" for c in missed)
-print(f"\n50 of our flags: {out}/sample-flags.txt; misspellings we missed: {out}/missed.tsv")
+words_after_all = len(read("words-after-all.tsv"))
+print(f"\n50 of our flags: {out}/sample-flags.txt; misspellings we missed: {out}/missed.tsv;")
+print(f"{words_after_all} changes that both hunspell and our dictionary know as words: {out}/words-after-all.tsv")
 EOF

@@ -1,11 +1,10 @@
 #include "dictionary/DictionarySpelling.h"
 
 #include "dictionary/BelModule.h"
+#include "dictionary/KnownForms.h"
 #include "dictionary/StemSeeker.h"
 #include "ground/Alphabet.h"
-#include "ground/Cp1251Literal.h"
 #include "ground/Language.h"
-#include "ground/NormalizeWord.h"
 
 namespace kunimor {
 
@@ -15,16 +14,24 @@ TDictionarySpelling::TDictionarySpelling(TOrthoAnalyzer& analyzer, TBelModule& m
     if (!module.Loaded) return;
     direction_.emplace(module, analyzer.SpellLanguage());
     const int lang = analyzer.SpellLanguage();
+    // Helping, the analyser asks for hundreds of near spellings of a word it
+    // does not know: the table of every form answers those in time.
+    if (analyzer.DictionaryHelps) {
+        const std::shared_ptr<const TKnownForms> forms = KnownFormsOf(module, lang);
+        analyzer.KnowsWord = [forms, lang](std::string_view lower) { return forms->Contains(SpellingKey(lang, lower)); };
+        analyzer.NewToLexicon = [forms, lang](std::string_view lower) {
+            return forms->HasNewCombination(SpellingKey(lang, lower));
+        };
+        return;
+    }
     analyzer.KnowsWord = [&module, lang](std::string_view lower) {
-        std::string word(lower);
-        if (lang == kRussian) NormalizeWord(kRussian, word);
-        else if (!word.empty() && word.front() == U'ў'_cp1251) word.front() = U'у'_cp1251;
-        return SeekWord(module, word, {});
+        return SeekWord(module, SpellingKey(lang, lower), {});
     };
 }
 
 TDictionarySpelling::~TDictionarySpelling() {
     analyzer_.KnowsWord = nullptr;
+    analyzer_.NewToLexicon = nullptr;
     SetAlphabet(belarusianAlphabet_ ? kBelarusian : kRussian);
 }
 

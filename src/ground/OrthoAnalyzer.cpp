@@ -84,6 +84,7 @@ constexpr std::string_view kShortIFault = "\"й\" может стоять тол
 constexpr std::string_view kSoftVowelFault =
     "Сочетание \"%s\" нарушает правило написания согласного \"%s\" перед гласными \"і, е, ё, ю, я\" и мягким знаком"_cp1251;
 constexpr std::string_view kRareEnding = "Сочетание \"%s\" в конце слова встречается редко. Возможно, это ошибка"_cp1251;
+constexpr std::string_view kNearKnownWord = "Слова нет в словаре, а похожее \"%s\" в нём есть"_cp1251;
 constexpr std::string_view kManyO = "Возможно, одна или несколько букв \"о\" должны быть \"а\""_cp1251;
 constexpr std::array<std::string_view, 3> kRareTrigram{
     "Сочетание \"%s\" в начале слова встречается редко. Возможно, это ошибка"_cp1251,
@@ -134,6 +135,7 @@ bool EndsWith(std::string_view word, std::string_view ending) {
 
 struct TOrthoAnalyzer::TWordState {
     char PrevChar;
+    std::string_view Written;
     TCasePattern Pattern;
     std::string Lower;  // the word as written, lower case
     std::string Word;   // the word with the rules' changes so far
@@ -147,6 +149,7 @@ void TOrthoAnalyzer::SetSpellLanguage(int lang, bool explainMode) {
     vowels_ = lang_ == kBelarusian ? kBelVowels : kRusVowels;
     ExplainMode = explainMode;
     if (UseFreqCheck) lists_.LoadFreqLists(lang_);
+    near_.Learn(lists_.Set(lang_));
 }
 
 void TOrthoAnalyzer::AddSuggestion(std::string suggestion) {
@@ -368,6 +371,16 @@ int TOrthoAnalyzer::Judge(TWordState& w, bool& frequencyNext) {
         SpellExplanation.clear();
         w.Word = w.Lower;
     }
+    if (Helped() && belarusian && !MayBeAName(w) && !Knows(w.Lower)) {
+        const bool suggestionKnown = std::any_of(SpellSuggestions.begin(), SpellSuggestions.end(),
+                                                 [&](const std::string& s) { return Knows(Fitted(s, w)); });
+        if (v != kSpellError || (ExplainMode && !suggestionKnown)) FindNearKnownWords(w, v == kSpellError);
+        if (!nearKnown_.empty()) {
+            if (v != kSpellError) Explain(FormatText(kNearKnownWord, {FinalForm(nearKnown_.front(), w)}));
+            for (const std::string& near : nearKnown_) AddSuggestion(near);
+            return kSpellError;
+        }
+    }
     if (finish || v != kSpellCorrect || !ShowWarnings) return v;
     if (belarusian) {
         v = Rule8Endings(w);
@@ -389,32 +402,70 @@ bool TOrthoAnalyzer::KnownAsWritten(const TWordState& w) const {
     return Knows(w.Lower);
 }
 
+bool TOrthoAnalyzer::MayBeAName(const TWordState& w) const {
+    if (w.Lower.size() <= 3 || w.Pattern == TCasePattern::csUpper) return true;
+    if (std::any_of(w.Written.begin() + 1, w.Written.end(), [](char c) { return LoCaseCyr(c) != c; })) return true;
+    const bool sentenceStart = w.PrevChar == 0 || SentenceEndChars().Contains(w.PrevChar);
+    return w.Pattern == TCasePattern::csCapital && !sentenceStart;
+}
+
+// In explain mode a few, for the suggestions; otherwise one settles it. A
+// Russian habit is reason enough to think the word misspelt; a one-letter
+// change is not, since the lexicon lacks words (a name, a term, a lemma the
+// open data has no paradigm for) that are one letter from one it has. Such
+// a change counts only for a word already in error or one with a letter
+// combination no word of the language has.
+void TOrthoAnalyzer::FindNearKnownWords(const TWordState& w, bool inError) {
+    const std::size_t wanted = ExplainMode ? 4 : 1;
+    const auto keep = [&](const std::string& s) {
+        if (Knows(s) && std::find(nearKnown_.begin(), nearKnown_.end(), s) == nearKnown_.end()) nearKnown_.push_back(s);
+        return nearKnown_.size() >= wanted;
+    };
+    if (near_.ForEachHabitUndone(w.Lower, keep)) return;
+    const bool rare = (UseFreqCheck && lists_.Loaded() && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None) ||
+                      (NewToLexicon && NewToLexicon(w.Lower));
+    if (inError || rare) near_.ForEachOneLetterChange(w.Lower, keep);
+}
+
+// A suggestion with its "ў" fitted to the word before.
+std::string TOrthoAnalyzer::Fitted(const std::string& suggestion, const TWordState& w) const {
+    return lang_ == kBelarusian && AutoU ? WithCheckedU(w.PrevChar, suggestion) : suggestion;
+}
+
+// A suggestion as offered: fitted, in the word's case.
+std::string TOrthoAnalyzer::FinalForm(const std::string& suggestion, const TWordState& w) const {
+    return ApplyCasePattern(Fitted(suggestion, w), w.Pattern, true);
+}
+
 void TOrthoAnalyzer::Finish(TWordState& w, int v) {
     if (v == kSpellCorrect) return;
     if (v == kSpellError) ++SpellErrors;
     else ++SpellWarnings;
     if (!ExplainMode) return;
     std::vector<std::string> final;
-    for (std::string& s : SpellSuggestions) {
-        if (lang_ == kBelarusian && AutoU) s = WithCheckedU(w.PrevChar, s);
-        final.push_back(ApplyCasePattern(s, w.Pattern, true));
-    }
+    for (const std::string& s : SpellSuggestions) final.push_back(FinalForm(s, w));
     SpellSuggestions.clear();
     for (std::string& s : final) AddSuggestion(std::move(s));
     if (!Helped()) return;
     const auto known = std::stable_partition(SpellSuggestions.begin(), SpellSuggestions.end(),
                                              [this](const std::string& s) { return Knows(LowerCaseCyr(s)); });
     knownFirst_ = known != SpellSuggestions.begin();
+    // The near words lead, the likeliest first.
+    for (auto near = nearKnown_.rbegin(); near != nearKnown_.rend(); ++near) {
+        const auto at = std::find(SpellSuggestions.begin(), SpellSuggestions.end(), FinalForm(*near, w));
+        if (at != SpellSuggestions.end()) std::rotate(SpellSuggestions.begin(), at, at + 1);
+    }
 }
 
 int TOrthoAnalyzer::CheckWord(char prevChar, std::string_view written) {
     SpellSuggestions.clear();
     SpellExplanation.clear();
     knownFirst_ = false;
+    nearKnown_.clear();
     if (written.empty()) return kSpellCorrect;
     if (std::none_of(written.begin(), written.end(), [this](char c) { return letters_.Contains(c); }))
         return kSpellNotAWord;
-    TWordState w{prevChar, GetCasePattern(written), LowerCaseCyr(written), {}};
+    TWordState w{prevChar, written, GetCasePattern(written), LowerCaseCyr(written), {}};
     w.Word = w.Lower;
     if (ExplainMode && w.Pattern == TCasePattern::csUpper && Knows(w.Lower)) return kSpellCorrect;
     bool frequencyNext = false;

@@ -8,6 +8,7 @@
 
 #include "ground/CharSet.h"
 #include "ground/FreqLists.h"
+#include "ground/NearSpellings.h"
 
 namespace kunimor {
 
@@ -28,7 +29,16 @@ inline constexpr int kSpellNotAWord = 4;
 // DictionaryHelps on as well, a word the lexicon knows is never an error
 // (only the "ў" a preceding word decides is still checked; warnings stay),
 // its rare trigrams are not reported, and suggestions it knows come first
-// and are the ones a correction takes.
+// and are the ones a correction takes. And a Belarusian word it does not
+// know is an error when a near spelling of it (TNearSpellings) is a word it
+// knows, which then leads the suggestions: a Russian habit undone always, a
+// one-letter change only for a word the rules already fault or one with a
+// letter combination the frequency lists or the lexicon lack, since it misses
+// words (terms, lemmas without a paradigm) one letter from ones it has.
+// Words that look like names or abbreviations (a capital inside a sentence
+// or all through the word) and words of three letters or fewer are not
+// judged so: the lexicon's silence says little on those, and short words
+// have near words by the dozen.
 class TOrthoAnalyzer {
 public:
     using TInsertProc = std::function<void(const std::string& text)>;
@@ -72,6 +82,9 @@ public:
     bool ShowWarnings = true;
 
     std::function<bool(std::string_view word)> KnowsWord;
+    // Lent with KnowsWord, optionally: whether a lower-case word has a letter
+    // combination no word of the lexicon has.
+    std::function<bool(std::string_view word)> NewToLexicon;
     bool DictionaryHelps = true;
 
 private:
@@ -81,6 +94,10 @@ private:
     bool Helped() const { return DictionaryHelps && KnowsWord; }
     int Judge(TWordState& w, bool& frequencyNext);
     bool KnownAsWritten(const TWordState& w) const;
+    bool MayBeAName(const TWordState& w) const;
+    void FindNearKnownWords(const TWordState& w, bool inError);
+    std::string Fitted(const std::string& suggestion, const TWordState& w) const;
+    std::string FinalForm(const std::string& suggestion, const TWordState& w) const;
     void Finish(TWordState& w, int verdict);
     void Record(const std::string& before, const std::string& after);
     void AddSuggestion(std::string suggestion);
@@ -103,6 +120,8 @@ private:
     CharSet lower_;
     CharSet vowels_;
     bool knownFirst_ = false;
+    TNearSpellings near_;
+    std::vector<std::string> nearKnown_;  // the likeliest first
 };
 
 }  // namespace kunimor

@@ -5,7 +5,7 @@
 #include "ground/Language.h"
 #include "dictionary/Schema.h"
 #include "dictionary/StemSeeker.h"
-#include "import/EveryForm.h"
+#include "dictionary/EveryForm.h"
 
 #include <string>
 #include <vector>

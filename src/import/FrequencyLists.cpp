@@ -6,7 +6,7 @@
 #include "dictionary/BelModule.h"
 #include "ground/Error.h"
 #include "ground/Language.h"
-#include "import/EveryForm.h"
+#include "dictionary/EveryForm.h"
 
 namespace kunimor::import {
 

@@ -30,9 +30,12 @@ $tmp/text.txt:2:8: error: тема: тэма, цема (Сочетание \"т�
   printf 'хата\n' | "$cli" spell be --dict "$tmp/data" >/dev/null 2>&1 || fail "a clean text does not exit 0"
   ;;
 correct)
-  printf 'дом сказав, щасце\n' > "$tmp/wrong.txt"
+  # новое is no word of the dictionary, its Russian ending undone is.
+  printf 'дом сказав, щасце новое\n' > "$tmp/wrong.txt"
   run 1 "$cli" spell be --correct "$tmp/wrong.txt" --dict "$tmp/data"
-  expect_out "дом сказаў, шчасце"
+  expect_out "дом сказаў, шчасце новае"
+  run 1 "$cli" spell be --correct --no-dictionary-help "$tmp/wrong.txt" --dict "$tmp/data"
+  expect_out "дом сказаў, шчасце новое"
   ;;
 pipe)
   # Two lines: a banner, one answer per word, an empty line after each line;

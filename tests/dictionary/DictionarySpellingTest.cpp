@@ -1,8 +1,13 @@
 #include "dictionary/DictionarySpelling.h"
 
+#include "dictionary/EveryForm.h"
+#include "dictionary/KnownForms.h"
+#include "dictionary/StemSeeker.h"
 #include "ground/Alphabet.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
+#include "ground/LetterCase.h"
+#include "dictionary/Schema.h"
 #include "support/FixtureDictionary.h"
 #include "support/Text.h"
 
@@ -47,6 +52,107 @@ TEST_F(DictionarySpelling, ADictionaryThatDidNotLoadLendsNothing) {
     TBelModule empty;
     TDictionarySpelling lent(analyzer, empty);
     EXPECT_FALSE(analyzer.KnowsWord);
+}
+
+TEST_F(DictionarySpelling, KnownFormsAgreeWithStemSeekingAndFollowChanges) {
+    m.SetDirection(kBelarusian);
+    const auto forms = KnownFormsOf(m, kBelarusian);
+    ForEachForm(m, kBelarusian, [&](int32_t, int, bool, const std::string& form) {
+        const std::string key = SpellingKey(kBelarusian, LowerCaseCyr(form));
+        EXPECT_TRUE(forms->Contains(key)) << U(form);
+        EXPECT_TRUE(SeekWord(m, key, {})) << U(form);
+        EXPECT_FALSE(forms->HasNewCombination(key)) << U(form);
+    });
+    EXPECT_TRUE(forms->HasNewCombination(W("братаў"))) << "атаў, in no form";
+    EXPECT_TRUE(forms->HasNewCombination(W("аб"))) << "^аб$: the edges count";
+    EXPECT_FALSE(forms->HasNewCombination(W("братай"))) << "^бра, брат, рата, атай, тай$: each in some form";
+    for (const char* nonWord : {"кнга", "кнігоў", "дамоўа", "хатыя"}) {
+        EXPECT_FALSE(forms->Contains(W(nonWord))) << nonWord;
+        EXPECT_FALSE(SeekWord(m, W(nonWord), {})) << nonWord;
+    }
+    EXPECT_EQ(KnownFormsOf(m, kBelarusian), forms) << "kept while the tables stay as they were";
+    AddRow(m.WordsTable(kBelarusian), {{WordsField::No, 990}, {WordsField::Osnova, W("зязюл")}, {WordsField::EtalonNo, 15}});
+    EXPECT_TRUE(KnownFormsOf(m, kBelarusian)->Contains(W("зязюламі")));
+    EXPECT_FALSE(forms->Contains(W("зязюламі"))) << "a holder keeps the table it has";
+}
+
+// The dictionary's letter combinations as the frequency lists, as the
+// importer makes them from every form.
+class NearWords : public DictionarySpelling {
+protected:
+    void SetUp() override {
+        DictionarySpelling::SetUp();
+        ForEachForm(m, kBelarusian, [&](int32_t, int, bool, const std::string& form) {
+            const std::string lower = LowerCaseCyr(form);
+            for (std::size_t i = 0; i + 3 <= lower.size(); ++i) lists.Set(kBelarusian).TrigramsAny.Add(lower.substr(i, 3));
+        });
+        analyzer.UseFreqCheck = true;
+        analyzer.SetSpellLanguage(kBelarusian, true);
+    }
+};
+
+struct NearCase {
+    const char* note;
+    const char* before;  // the text before the word, for its last character
+    const char* word;
+    int verdict;
+    const char* first;  // the first suggestion, when it must be this
+};
+
+TEST_F(NearWords, AWordTheDictionaryLacksIsAnErrorWhenItsNearSpellingIsKnown) {
+    const std::vector<NearCase> cases{
+        {"a Russian ending", "", "новое", kSpellError, "новае"},
+        {"о for an unstressed а", "", "чытоць", kSpellError, "чытаць"},
+        {"a Russian instrumental", "", "хатой", kSpellError, "хатай"},
+        {"a Russian reflexive ending", "", "вярнутся", kSpellError, "вярнуцца"},
+        {"a letter left out, in combinations no word has", "", "кнга", kSpellError, "кніга"},
+        {"two letters swapped", "", "кінга", kSpellError, "кніга"},
+        {"at the start of a sentence the capital is no name's", "Так. ", "Кнга", kSpellError, "Кніга"},
+        {"a known word", "", "кнігамі", kSpellCorrect, nullptr},
+        {"one letter from known words, in combinations words have", "", "братай", kSpellCorrect, nullptr},
+        {"one letter from known words, in four letters no form has", "", "братаў", kSpellError, "брата"},
+        {"no known word near", "", "зязюля", kSpellWarning, nullptr},
+        {"a capital inside a sentence: a name", "хата ", "Кнга", kSpellWarning, nullptr},
+        {"capitals only: an abbreviation", "", "КНГА", kSpellWarning, nullptr},
+        {"three letters: too many near words", "", "хта", kSpellWarning, nullptr},
+    };
+    TDictionarySpelling lent(analyzer, m);
+    for (const NearCase& c : cases) {
+        const std::string before = W(c.before);
+        const char prev = before.empty() ? '\0' : before[before.find_last_not_of(' ')];
+        analyzer.SetSpellLanguage(kBelarusian, true);
+        EXPECT_EQ(analyzer.CheckWord(prev, W(c.word)), c.verdict) << c.note << ": " << c.word;
+        if (c.first) {
+            ASSERT_FALSE(analyzer.SpellSuggestions.empty()) << c.note;
+            EXPECT_EQ(U(analyzer.SpellSuggestions.front()), c.first) << c.note;
+            EXPECT_EQ(U(analyzer.Correction()), c.first) << c.note;
+        }
+        analyzer.SetSpellLanguage(kBelarusian, false);
+        EXPECT_EQ(analyzer.CheckWord(prev, W(c.word)), c.verdict) << "outside explain mode: " << c.word;
+    }
+}
+
+TEST_F(NearWords, ExplainWhichKnownWordIsNear) {
+    TDictionarySpelling lent(analyzer, m);
+    analyzer.CheckWord(0, W("новое"));
+    EXPECT_EQ(U(analyzer.SpellExplanation), "Слова нет в словаре, а похожее \"новае\" в нём есть\r");
+}
+
+TEST_F(NearWords, ACorrectionRunWithoutTheFrequencyCheckCorrectsWhatACheckMarks) {
+    analyzer.UseFreqCheck = false;
+    analyzer.SetSpellLanguage(kBelarusian, true);
+    TDictionarySpelling lent(analyzer, m);
+    analyzer.SpellText = W("кнга новое");
+    std::string corrected;
+    analyzer.CheckText([&](const std::string& piece) { corrected += piece; }, {}, {});
+    EXPECT_EQ(U(corrected), "кніга новае");
+}
+
+TEST_F(NearWords, WithoutTheDictionarysHelpOnlyTheRulesAndStatisticsJudge) {
+    analyzer.DictionaryHelps = false;
+    TDictionarySpelling lent(analyzer, m);
+    EXPECT_EQ(analyzer.CheckWord(0, W("чытоць")), kSpellWarning) << "a rare combination, no more";
+    EXPECT_EQ(analyzer.CheckWord(0, W("кнга")), kSpellWarning);
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 #include <string>
 
 namespace kunimor {
-class TBelModule;
-}
 
-namespace kunimor::import {
+class TBelModule;
 
 // Calls proc for every main and alternative form of every word of the
 // language in the loaded dictionary. proc may seek words: the walk runs
@@ -16,4 +14,4 @@ namespace kunimor::import {
 void ForEachForm(TBelModule& module, int lang,
                  const std::function<void(int32_t no, int form, bool alt, const std::string& text)>& proc);
 
-}  // namespace kunimor::import
+}  // namespace kunimor
