@@ -342,6 +342,22 @@ TEST_F(DictionaryImportTest, AFormInBracketsPicksOneOfHomonyms) {
     EXPECT_EQ(Translate(m, kRussian, "нажну"), "нажну");  // no translation
 }
 
+// A word neither generator has, declined like a word they have, translates in every form.
+TEST_F(DictionaryImportTest, WordsDeclinedLikeAModelTranslate) {
+    const std::filesystem::path folder = dir.Path() / "supplement";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "words-be.tsv") << "words be\nнага\tкніга\n";
+    std::ofstream(folder / "words-ru.tsv") << "words ru\nнога\tкнига\n";
+    std::ofstream(folder / "pairs.tsv") << "нога\tнага\tnoun\t0\n";
+    options.SupplementFile = folder;
+    const TImportReport report = ImportDictionary(options, log);
+    EXPECT_EQ(report.Get("taken", "Belarusian words declined like a model word"), 1);
+    TBelModule m;
+    ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
+    EXPECT_EQ(Translate(m, kBelarusian, "назе"), "ноге");
+    EXPECT_EQ(Translate(m, kRussian, "ноги"), "нагі");
+}
+
 TEST_F(DictionaryImportTest, AMissingSourceLeavesTheTargetAlone) {
     std::filesystem::remove(source / "bel-rus.autogen.att");
     std::filesystem::create_directories(options.OutDir);
