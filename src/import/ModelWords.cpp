@@ -1,7 +1,6 @@
 #include "import/ModelWords.h"
 
 #include "import/Supplement.h"
-#include "ground/Cp1251.h"
 #include "ground/Error.h"
 #include "ground/Language.h"
 
@@ -34,7 +33,7 @@ TModelWord ParseRow(const std::string& line, int lang, const std::string& where)
     TModelWord word;
     word.Where = where;
     word.Lemma = SupplementWord(fields[0], lang, where);
-    if (!SplitHomonymForm(word.Lemma).second.empty()) throw Error(where + "a new word has no homonym to pick: " + fields[0]);
+    if (!SplitHomonymForm(word.Lemma).second.empty()) throw Error(where + "a new word has no homonym to pick: " + word.Lemma);
     const std::string model = SupplementWord(fields[1], lang, where);
     const auto [lemma, form] = SplitHomonymForm(model);
     word.Model = lemma;
@@ -99,16 +98,20 @@ TLexeme DeclinedLike(const TLexeme& model, const TModelWord& word) {
     w.ProperName = false;
     std::vector<bool> given(w.Forms.size(), false);
     for (const std::string& form : word.Forms) {
-        size_t best = 0;
+        // The longest shared ending; of equal ones the form nearest in length
+        // (скапіюе is паспрабуе, not паспрабуйце).
+        size_t best = 0, lengthGap = 0;
         std::string alike;
         for (const TLexeme::TForm& f : model.Forms) {
             const size_t shared = CommonSuffix(form, f.Text);
-            if (shared > best) {
+            const size_t gap = f.Text.size() > form.size() ? f.Text.size() - form.size() : form.size() - f.Text.size();
+            if (shared > best || (shared == best && shared > 0 && gap < lengthGap)) {
                 best = shared;
+                lengthGap = gap;
                 alike = f.Text;
             }
         }
-        if (best == 0) throw Error(word.Where + "no form of the model ends like " + Cp1251ToUtf8(form));
+        if (best == 0) throw Error(word.Where + "no form of the model ends like " + form);
         for (size_t i = 0; i < w.Forms.size(); ++i) {
             if (model.Forms[i].Text != alike) continue;
             w.Forms[i].Text = form;
@@ -119,7 +122,7 @@ TLexeme DeclinedLike(const TLexeme& model, const TModelWord& word) {
         if (given[i]) continue;
         const auto built = BuiltLike(model.Lemma, model.Forms[i].Text, word.Lemma);
         if (!built) {
-            throw Error(word.Where + "the model's form " + Cp1251ToUtf8(model.Forms[i].Text) +
+            throw Error(word.Where + "the model's form " + model.Forms[i].Text +
                         " cannot be built for this word: give its form");
         }
         w.Forms[i].Text = *built;
@@ -160,7 +163,7 @@ void AddModelWords(int lang, const std::vector<TModelWord>& words, std::vector<T
     const std::string language = LanguageName(lang);
     for (const TModelWord& word : words) {
         const auto model = models.Find(lexemes, word.Model, word.ModelForm);
-        if (!model) throw Error(word.Where + "the generator has no model word " + Cp1251ToUtf8(word.Model));
+        if (!model) throw Error(word.Where + "the generator has no model word " + word.Model);
         const TLexeme& m = lexemes[*model];
         if (models.Has(lexemes, word.Lemma, m.Kind)) {
             report.CountExample("dropped", language + " word declined like a model: the generator has it", word.Lemma);

@@ -141,7 +141,7 @@ std::string SupplementWord(const std::string& utf8, int lang, const std::string&
     if (!Utf8ToCp1251(utf8, word)) throw Error(where + "not UTF-8 text in Windows-1251 letters");
     if (!IsLemma(word, lang)) {
         throw Error(where + (lang == kRussian ? "not a lower-case Russian word: " : "not a lower-case Belarusian word: ") +
-                    utf8);
+                    word);
     }
     if (lang == kRussian) {
         for (char& c : word) {

@@ -31,7 +31,9 @@ std::vector<TLexeme> Generator() {
             Noun("раць", {"раць", "раці", "раці", "раць", "раццю", "раці"}),
             Noun("сукно", {"сукно", "сукна", "сукну", "сукно", "сукном", "сукне", "сукны", "сукнаў", "сукнам",
                            "сукны", "сукнамі", "сукнах"}),
-            Noun("вядро", {"вядро", "вядра", "вядру", "вядро", "вядром", "вядры", "вёдры"})};
+            Noun("вядро", {"вядро", "вядра", "вядру", "вядро", "вядром", "вядры", "вёдры"}),
+            // a verb's infinitive, imperative plural and 3rd person singular
+            Noun("паспрабаваць", {"паспрабаваць", "паспрабуйце", "паспрабуе"})};
 }
 
 TModelWord Row(const char* lemma, const char* model, std::vector<const char*> forms = {}) {
@@ -61,6 +63,8 @@ TEST(ModelWordsTest, ANewWordTakesTheChangesOfItsModelsForms) {
          {"памяць", "памяці", "памяці", "памяць", "памяццю", "памяці"}},
         {"given forms replace the forms of the model that end like them", Row("акно", "сукно", {"вокны", "вокнаў", "вокнамі"}),
          {"акно", "акна", "акну", "акно", "акном", "акне", "вокны", "вокнаў", "акнам", "вокны", "вокнамі", "акнах"}},
+        {"of forms ending alike, the one nearest in length", Row("скапіяваць", "паспрабаваць", {"скапіюе", "скапіюйце"}),
+         {"скапіяваць", "скапіюйце", "скапіюе"}},
     };
     for (const TCase& c : cases) {
         std::vector<TLexeme> lexemes = Generator();
