@@ -1,6 +1,7 @@
 #include "import/DictionaryImport.h"
 
 #include "import/AttTransducer.h"
+#include "import/BelarusianParticiples.h"
 #include "import/CuratedPairs.h"
 #include "import/DictionaryBuilder.h"
 #include "import/FormCheck.h"
@@ -118,6 +119,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
+        RepairBelarusianParticiples(be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
         verbs[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
