@@ -62,6 +62,11 @@ std::vector<int32_t> TLinkCollector::Words(int lang, const std::string& written,
         ofKind.push_back(w.No);
         if (gender == 0 || w.RodChislo == 0 || w.RodChislo == gender) exact.push_back(w.No);
     }
+    // A participle (прадвызначаны, имеющийся) is indexed under its verb; a
+    // pair names it by its dictionary form.
+    if (ofKind.empty() && kind == kAdjective)
+        for (const auto& f : builder_.WordsWithForm(lang, DataSpelling(lang, lemma)))
+            if (f.Kind == kAdjective && f.Form == 1 && !f.Alt) ofKind.push_back(f.No);
     // A phrase neither generator has as one entry becomes a collocation.
     if (ofKind.empty() && kind == kUnchangeable && lemma.find(' ') != std::string::npos)
         if (const int32_t colloc = phrases_.Collocation(lang, lemma)) return {colloc};

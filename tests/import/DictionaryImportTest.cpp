@@ -258,6 +258,7 @@ TEST_F(DictionaryImportTest, ParticiplesBecomeWordsLinkedAsTheirVerbs) {
     std::vector<std::pair<std::string, std::string>> reversed;
     for (const auto& [b, r] : pairs) reversed.push_back({r, b});
     WriteAtt(source / "rus-bel.autobil.att", reversed);
+    std::ofstream(dir.Path() / "supplement.tsv") << "direction be-ru\nудаленный\tвыдалены\tadj\t0\n";
 
     const TImportReport report = ImportDictionary(options, log);
     EXPECT_EQ(report.Get("failed", "Russian form not found back by stem seeking"), 0);
@@ -283,7 +284,8 @@ TEST_F(DictionaryImportTest, ParticiplesBecomeWordsLinkedAsTheirVerbs) {
     for (const Case& c : cases) EXPECT_EQ(forms(c.Lang, c.Form), c.Slots) << c.Form;
 
     // Listed both ways like the verbs; the stand-in for a present passive only into Belarusian.
-    EXPECT_EQ(LinkTag(m, "удаленный", "выдалены") & 15, 1 | 1 << 2);
+    // A supplement pair names participles by their dictionary forms: into Russian 0.
+    EXPECT_EQ(LinkTag(m, "удаленный", "выдалены") & 15, 0 | 1 << 2);
     EXPECT_EQ(LinkTag(m, "используемый", "выкарыстоўваны") & 15, 3 | 1 << 2);
 }
 
