@@ -5,6 +5,7 @@
 #include "ground/Language.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -75,10 +76,10 @@ public:
         return std::nullopt;
     }
 
-    bool Has(const std::vector<TLexeme>& lexemes, const std::string& lemma, int kind) const {
+    std::optional<size_t> OfKind(const std::vector<TLexeme>& lexemes, const std::string& lemma, int kind) const {
         for (size_t i : Of(lemma))
-            if (lexemes[i].Kind == kind) return true;
-        return false;
+            if (lexemes[i].Kind == kind) return i;
+        return std::nullopt;
     }
 
 private:
@@ -130,6 +131,20 @@ TLexeme DeclinedLike(const TLexeme& model, const TModelWord& word) {
     return w;
 }
 
+// Gives own the forms of made whose slots it has no form for (the plural of
+// налада); false when it has them all.
+bool AddMissingForms(const TLexeme& made, TLexeme& own) {
+    std::set<std::pair<uint8_t, bool>> slots;
+    for (const TLexeme::TForm& f : own.Forms) slots.emplace(f.Form, f.Alt);
+    bool added = false;
+    for (const TLexeme::TForm& f : made.Forms) {
+        if (slots.contains({f.Form, f.Alt})) continue;
+        own.Forms.push_back(f);
+        added = true;
+    }
+    return added;
+}
+
 }  // namespace
 
 std::optional<TModelWordFile> ReadModelWords(const std::string& path) {
@@ -165,11 +180,15 @@ void AddModelWords(int lang, const std::vector<TModelWord>& words, std::vector<T
         const auto model = models.Find(lexemes, word.Model, word.ModelForm);
         if (!model) throw Error(word.Where + "the generator has no model word " + word.Model);
         const TLexeme& m = lexemes[*model];
-        if (models.Has(lexemes, word.Lemma, m.Kind)) {
-            report.CountExample("dropped", language + " word declined like a model: the generator has it", word.Lemma);
+        TLexeme w = DeclinedLike(m, word);
+        if (const auto own = models.OfKind(lexemes, word.Lemma, m.Kind)) {
+            if (!AddMissingForms(w, lexemes[*own]))
+                report.CountExample("dropped", language + " word declined like a model: the generator has every form",
+                                    word.Lemma);
+            else
+                report.CountExample("taken", language + " words: forms the generator lacks, from a model", word.Lemma);
             continue;
         }
-        TLexeme w = DeclinedLike(m, word);
         lexemes.push_back(std::move(w));
         report.Count("taken", language + " words declined like a model word");
     }

@@ -38,8 +38,9 @@ std::optional<TModelWordFile> ReadModelWords(const std::string& path);
 // form replaces the built forms whose model form ends most like it
 // (сукно → акно with вокны: the plural of сукны becomes вокны); a form with
 // another first letter becomes a further word of the same lemma, as the
-// generator's suppletive forms do. A word the generator has already is left
-// out and counted. Throws kunimor::Error when the model is missing or one of
+// generator's suppletive forms do. A word the generator has already keeps
+// its forms and gets only those of the slots it has none for (the plural of
+// налада, which the generator has in the singular only). Throws kunimor::Error when the model is missing or one of
 // its forms cannot be built and none was given.
 void AddModelWords(int lang, const std::vector<TModelWord>& words, std::vector<TLexeme>& lexemes,
                    TImportReport& report);

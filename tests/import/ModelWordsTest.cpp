@@ -31,6 +31,8 @@ std::vector<TLexeme> Generator() {
             Noun("раць", {"раць", "раці", "раці", "раць", "раццю", "раці"}),
             Noun("сукно", {"сукно", "сукна", "сукну", "сукно", "сукном", "сукне", "сукны", "сукнаў", "сукнам",
                            "сукны", "сукнамі", "сукнах"}),
+            Noun("прылада", {"прылада", "прылады", "прыладзе", "прыладу", "прыладай", "прыладзе", "прылады", "прылад",
+                             "прыладам", "прылады", "прыладамі", "прыладах"}),
             Noun("вядро", {"вядро", "вядра", "вядру", "вядро", "вядром", "вядры", "вёдры"}),
             // a verb's infinitive, imperative plural and 3rd person singular
             Noun("паспрабаваць", {"паспрабаваць", "паспрабуйце", "паспрабуе"})};
@@ -94,12 +96,22 @@ TEST(ModelWordsTest, ARowThatCannotBeBuiltStopsTheImport) {
     }
 }
 
-TEST(ModelWordsTest, AWordTheGeneratorHasKeepsItsOwnForms) {
+TEST(ModelWordsTest, AWordTheGeneratorHasGetsOnlyTheFormsItLacks) {
+    const std::vector<const char*> window = {"акно", "акна", "акну", "акно", "акном", "акне",
+                                             "вокны", "вокнаў", "вокнам", "вокны", "вокнамі", "вокнах"};
     std::vector<TLexeme> lexemes = Generator();
+    lexemes.push_back(Noun("акно", window));
+    lexemes.push_back(Noun("налада", {"налада", "налады"}));  // the singular only
     TImportReport report;
-    AddModelWords(kBelarusian, {Row("раць", "працэс")}, lexemes, report);
-    EXPECT_EQ(lexemes.size(), Generator().size());
-    EXPECT_EQ(report.Get("dropped", "Belarusian word declined like a model: the generator has it"), 1);
+    AddModelWords(kBelarusian,
+                  {Row("акно", "сукно", {"вокны", "вокнаў", "вокнам", "вокнамі", "вокнах"}), Row("налада", "прылада")},
+                  lexemes, report);
+    ASSERT_EQ(lexemes.size(), Generator().size() + 2);
+    EXPECT_EQ(AddedForms(lexemes), (std::vector<std::string>{"налада", "налады", "наладзе", "наладу", "наладай", "наладзе",
+                                                              "налады", "налад", "наладам", "налады", "наладамі", "наладах"}));
+    lexemes.pop_back();
+    EXPECT_EQ(AddedForms(lexemes), std::vector<std::string>(window.begin(), window.end()));
+    EXPECT_EQ(report.Get("dropped", "Belarusian word declined like a model: the generator has every form"), 1);
 }
 
 TEST(ModelWordsTest, ReadsAFileOfWordsAndLeavesFilesOfPairsAlone) {
