@@ -18,7 +18,7 @@ namespace kunimor::import {
 namespace {
 
 // Correspondence flags, from Belarusian to Russian.
-constexpr int kFirstToFirst = 1, kSecondToSecond = 2, kFirstToSecond = 4;
+constexpr int kFirstToFirst = 1, kSecondToSecond = 2, kFirstToSecond = 4, kSecondToFirst = 8;
 
 int EditDistance(const std::string& a, const std::string& b) {
     std::vector<int> row(b.size() + 1);
@@ -76,12 +76,17 @@ std::vector<int32_t> TLinkCollector::Words(int lang, const std::string& written,
 
 // Words of one kind link half to half (singular to singular, plain to
 // reflexive...) where both have the half; links across kinds carry none.
+// A plural-only noun (дзверы, часы) also stands for the other's singular.
+// Flags are seen from the Belarusian side.
 int TLinkCollector::CorrespondenceFlags(int32_t ruNo, int32_t beNo) const {
     const int kind = builder_.KindOfWord(kRussian, ruNo);
     if (kind != builder_.KindOfWord(kBelarusian, beNo)) return 0;
     const FormHalves ru = HalfForms(kind, builder_.FormsOfWord(kRussian, ruNo));
     const FormHalves be = HalfForms(kind, builder_.FormsOfWord(kBelarusian, beNo));
-    return (ru.inFirst && be.inFirst ? kFirstToFirst : 0) | (ru.inSecond && be.inSecond ? kSecondToSecond : 0);
+    int flags = (ru.inFirst && be.inFirst ? kFirstToFirst : 0) | (ru.inSecond && be.inSecond ? kSecondToSecond : 0);
+    if (kind == kNoun && ru.inFirst && !be.inFirst && be.inSecond) flags |= kSecondToFirst;
+    if (kind == kNoun && be.inFirst && !ru.inFirst && ru.inSecond) flags |= kFirstToSecond;
+    return flags;
 }
 
 template <class Change>

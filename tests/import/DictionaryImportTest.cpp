@@ -360,6 +360,22 @@ TEST_F(DictionaryImportTest, WordsDeclinedLikeAModelTranslate) {
     EXPECT_EQ(Translate(m, kRussian, "ноги"), "нагі");
 }
 
+// Belarusian дзверы has no singular: Russian дверь takes its plural.
+TEST_F(DictionaryImportTest, APluralOnlyNounTranslatesTheOthersSingular) {
+    WriteAtt(source / "rus-bel.autogen.att",
+             {{"дзверы<n><mfn><nn><pl><nom>", "дзверы"}, {"дзверы<n><mfn><nn><pl><gen>", "дзвярэй"}});
+    WriteAtt(source / "bel-rus.autogen.att",
+             {{"дверь<n><f><nn><sg><nom>", "дверь"}, {"дверь<n><f><nn><sg><gen>", "двери"},
+              {"дверь<n><f><nn><pl><nom>", "двери"}, {"дверь<n><f><nn><pl><gen>", "дверей"}});
+    WriteAtt(source / "bel-rus.autobil.att", {{"дзверы<n><mfn>", "дверь<n><f>"}});
+    WriteAtt(source / "rus-bel.autobil.att", {{"дверь<n><f>", "дзверы<n><mfn>"}});
+    ImportDictionary(options, log);
+    TBelModule m;
+    ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
+    EXPECT_EQ(Translate(m, kRussian, "дверь"), "дзверы");
+    EXPECT_EQ(Translate(m, kRussian, "дверей"), "дзвярэй");
+}
+
 TEST_F(DictionaryImportTest, AMissingSourceLeavesTheTargetAlone) {
     std::filesystem::remove(source / "bel-rus.autogen.att");
     std::filesystem::create_directories(options.OutDir);
