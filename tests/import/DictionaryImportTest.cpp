@@ -360,20 +360,34 @@ TEST_F(DictionaryImportTest, WordsDeclinedLikeAModelTranslate) {
     EXPECT_EQ(Translate(m, kRussian, "ноги"), "нагі");
 }
 
-// Belarusian дзверы has no singular: Russian дверь takes its plural.
+// Belarusian дзверы has no singular: Russian дверь takes its plural. дети
+// has none either, but it is the plural of ребёнок, whose singular stays.
 TEST_F(DictionaryImportTest, APluralOnlyNounTranslatesTheOthersSingular) {
     WriteAtt(source / "rus-bel.autogen.att",
-             {{"дзверы<n><mfn><nn><pl><nom>", "дзверы"}, {"дзверы<n><mfn><nn><pl><gen>", "дзвярэй"}});
+             {{"дзверы<n><mfn><nn><pl><nom>", "дзверы"}, {"дзверы<n><mfn><nn><pl><gen>", "дзвярэй"},
+              {"дзіця<n><nt><aa><sg><nom>", "дзіця"}, {"дзіця<n><nt><aa><pl><nom>", "дзеці"}});
     WriteAtt(source / "bel-rus.autogen.att",
              {{"дверь<n><f><nn><sg><nom>", "дверь"}, {"дверь<n><f><nn><sg><gen>", "двери"},
-              {"дверь<n><f><nn><pl><nom>", "двери"}, {"дверь<n><f><nn><pl><gen>", "дверей"}});
+              {"дверь<n><f><nn><pl><nom>", "двери"}, {"дверь<n><f><nn><pl><gen>", "дверей"},
+              {"ребёнок<n><m><aa><sg><nom>", "ребёнок"}, {"ребёнок<n><m><aa><pl><nom>", "дети"}});
     WriteAtt(source / "bel-rus.autobil.att", {{"дзверы<n><mfn>", "дверь<n><f>"}});
     WriteAtt(source / "rus-bel.autobil.att", {{"дверь<n><f>", "дзверы<n><mfn>"}});
+    std::ofstream(dir.Path() / "supplement.tsv") << "direction be-ru\n"
+                                                    "ребёнок (дети)\tдзіця\tnoun\t0\n"
+                                                    "ребёнок\tдзіця\tnoun\t0\n";
     ImportDictionary(options, log);
     TBelModule m;
     ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
-    EXPECT_EQ(Translate(m, kRussian, "дверь"), "дзверы");
-    EXPECT_EQ(Translate(m, kRussian, "дверей"), "дзвярэй");
+    struct TCase {
+        int From;
+        const char *Source, *Translation;
+    } const cases[] = {
+        {kRussian, "дверь", "дзверы"},
+        {kRussian, "дверей", "дзвярэй"},
+        {kBelarusian, "дзеці", "дети"},
+        {kBelarusian, "дзіця", "ребенок"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Translate(m, c.From, c.Source), c.Translation) << c.Source;
 }
 
 TEST_F(DictionaryImportTest, AMissingSourceLeavesTheTargetAlone) {
