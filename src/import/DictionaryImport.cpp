@@ -1,6 +1,7 @@
 #include "import/DictionaryImport.h"
 
 #include "import/AttTransducer.h"
+#include "import/BelarusianParticiples.h"
 #include "import/CuratedPairs.h"
 #include "import/DictionaryBuilder.h"
 #include "import/FormCheck.h"
@@ -9,6 +10,7 @@
 #include "import/ImportWords.h"
 #include "import/Lexemes.h"
 #include "import/LinkCollector.h"
+#include "import/ModelWords.h"
 #include "import/SpecialEntries.h"
 #include "import/Supplement.h"
 #include "import/TransducerText.h"
@@ -101,16 +103,31 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     AddSpecialEntries(builder, prepositions);
     AddFormDescriptions(builder.Tbl(TableId::WForms));
 
+    // Files of new words give the generators words before any pair is read.
+    std::vector<std::filesystem::path> pairFiles;
+    std::vector<TModelWord> modelWords[2];
+    for (const auto& file : SupplementFiles(o.SupplementFile)) {
+        if (auto words = ReadModelWords(file.string())) {
+            auto& into = modelWords[words->Lang];
+            into.insert(into.end(), words->Words.begin(), words->Words.end());
+        } else {
+            pairFiles.push_back(file);
+        }
+    }
+
     std::vector<TLemma> verbs[2];
     {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
+        RepairBelarusianParticiples(be, report);
+        AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
         verbs[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
     clock.Step("Belarusian words and paradigms");
     {
         auto ru = ReadGenerator(o, "bel-rus.autogen", kRussian, report);
         clock.Step("read the Russian generator");
+        AddModelWords(kRussian, modelWords[kRussian], ru, report);
         verbs[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }
     clock.Step("Russian words and paradigms");
@@ -126,7 +143,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         links.AddInduced(p);
     clock.Step("verb pairs by spelling");
     std::vector<TSupplementEntry> core;
-    for (const auto& file : SupplementFiles(o.SupplementFile)) {
+    for (const auto& file : pairFiles) {
         for (TSupplementEntry& e : ReadSupplement(file.string())) {
             if (e.CoreFrom[kRussian] || e.CoreFrom[kBelarusian]) core.push_back(std::move(e));
             else links.AddSupplement(e.Ru, e.Be, e.Kind, e.Priority);

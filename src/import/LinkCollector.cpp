@@ -18,7 +18,7 @@ namespace kunimor::import {
 namespace {
 
 // Correspondence flags, from Belarusian to Russian.
-constexpr int kFirstToFirst = 1, kSecondToSecond = 2, kFirstToSecond = 4;
+constexpr int kFirstToFirst = 1, kSecondToSecond = 2, kFirstToSecond = 4, kSecondToFirst = 8;
 
 int EditDistance(const std::string& a, const std::string& b) {
     std::vector<int> row(b.size() + 1);
@@ -62,6 +62,11 @@ std::vector<int32_t> TLinkCollector::Words(int lang, const std::string& written,
         ofKind.push_back(w.No);
         if (gender == 0 || w.RodChislo == 0 || w.RodChislo == gender) exact.push_back(w.No);
     }
+    // A participle (прадвызначаны, имеющийся) is indexed under its verb; a
+    // pair names it by its dictionary form.
+    if (ofKind.empty() && kind == kAdjective)
+        for (const auto& f : builder_.WordsWithForm(lang, DataSpelling(lang, lemma)))
+            if (f.Kind == kAdjective && f.Form == 1 && !f.Alt) ofKind.push_back(f.No);
     // A phrase neither generator has as one entry becomes a collocation.
     if (ofKind.empty() && kind == kUnchangeable && lemma.find(' ') != std::string::npos)
         if (const int32_t colloc = phrases_.Collocation(lang, lemma)) return {colloc};
@@ -71,12 +76,28 @@ std::vector<int32_t> TLinkCollector::Words(int lang, const std::string& written,
 
 // Words of one kind link half to half (singular to singular, plain to
 // reflexive...) where both have the half; links across kinds carry none.
-int TLinkCollector::CorrespondenceFlags(int32_t ruNo, int32_t beNo) const {
+// A plural-only noun (дзверы, часы) also stands for the other's singular.
+// Flags are seen from the Belarusian side.
+int TLinkCollector::CorrespondenceFlags(int32_t ruNo, int32_t beNo, bool pluralOnly) const {
     const int kind = builder_.KindOfWord(kRussian, ruNo);
     if (kind != builder_.KindOfWord(kBelarusian, beNo)) return 0;
     const FormHalves ru = HalfForms(kind, builder_.FormsOfWord(kRussian, ruNo));
     const FormHalves be = HalfForms(kind, builder_.FormsOfWord(kBelarusian, beNo));
-    return (ru.inFirst && be.inFirst ? kFirstToFirst : 0) | (ru.inSecond && be.inSecond ? kSecondToSecond : 0);
+    int flags = (ru.inFirst && be.inFirst ? kFirstToFirst : 0) | (ru.inSecond && be.inSecond ? kSecondToSecond : 0);
+    if (!pluralOnly) return flags;
+    if (ru.inFirst && !be.inFirst && be.inSecond) flags |= kSecondToFirst;
+    if (be.inFirst && !ru.inFirst && ru.inSecond) flags |= kFirstToSecond;
+    return flags;
+}
+
+bool TLinkCollector::IsPluralOnly(int lang, const std::string& lemma) {
+    bool noun = false;
+    for (const auto& w : builder_.WordsOfLemma(lang, DataSpelling(lang, lemma))) {
+        if (w.Kind != kNoun) continue;
+        if (HalfForms(kNoun, builder_.FormsOfWord(lang, w.No)).inFirst) return false;
+        noun = true;
+    }
+    return noun;
 }
 
 template <class Change>
@@ -86,6 +107,8 @@ int TLinkCollector::Link(const std::string& ru, int ruKind, int ruGender, const 
     const auto beWords = Words(kBelarusian, be, beKind, beGender, "Belarusian");
     const std::string ruLemma(SplitHomonymForm(ru).first), beLemma(SplitHomonymForm(be).first);
     const int distance = EditDistance(ruLemma, beLemma);
+    const bool pluralOnly = ruKind == kNoun && beKind == kNoun &&
+                            (IsPluralOnly(kRussian, ruLemma) || IsPluralOnly(kBelarusian, beLemma));
     // A pronoun's pair names no kind: where its words of one kind meet words
     // of the same kind on the other side (он ↔ ён, both declined by gender),
     // only those pairs link; a link across kinds would carry forms over by
@@ -102,6 +125,7 @@ int TLinkCollector::Link(const std::string& ru, int ruKind, int ruGender, const 
             if (sameKindOnly && builder_.KindOfWord(kRussian, r) != builder_.KindOfWord(kBelarusian, b)) continue;
             auto [it, fresh] = links_.try_emplace({r, b});
             if (fresh) it->second.Distance = distance;
+            it->second.PluralOnly |= pluralOnly;
             made += change(it->second, fresh) ? 1 : 0;
         }
     }
@@ -242,7 +266,7 @@ void TLinkCollector::Write(Table& trans) const {
     for (const Entry* e : order) {
         const auto [ruNo, beNo] = e->first;
         const int tag = priority(e, kRussian) | (priority(e, kBelarusian) << 2) |
-                        ((e->second.ReflexiveHalf ? kFirstToSecond : CorrespondenceFlags(ruNo, beNo)) << 4);
+                        ((e->second.ReflexiveHalf ? kFirstToSecond : CorrespondenceFlags(ruNo, beNo, e->second.PluralOnly)) << 4);
         trans.Insert();
         trans.Set(TransField::RusNo, Value(ruNo));
         trans.Set(TransField::BelNo, Value(beNo));

@@ -55,12 +55,17 @@ private:
         bool CoreInto[2] = {false, false};  // named by the core for translating into the language
         // Russian reflexive forms to a Belarusian reflexive verb (its own word).
         bool ReflexiveHalf = false;
+        // One of the nouns' lemmas has no singular (дзверы): its plural stands for the other's singular.
+        bool PluralOnly = false;
     };
     const std::string& DataSpelling(int lang, const std::string& lemma);
     // The words of the language with this lemma, kind (0: any) and gender (0:
     // any); for an unchangeable phrase no generator has, its collocation.
     std::vector<int32_t> Words(int lang, const std::string& lemma, int kind, int gender, const char* what);
-    int CorrespondenceFlags(int32_t ruNo, int32_t beNo) const;
+    int CorrespondenceFlags(int32_t ruNo, int32_t beNo, bool pluralOnly) const;
+    // Whether the lemma has nouns and none of them a singular (дзверы; not
+    // дети, the plural of ребёнок).
+    bool IsPluralOnly(int lang, const std::string& lemma);
     void AddMissingFunctionWord(int lang, const std::string& word);
     void AddMissingFunctionWords(const std::string& ru, const std::string& be, int kind);
     template <class Change>

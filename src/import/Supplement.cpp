@@ -32,16 +32,6 @@ constexpr std::array<std::pair<std::string_view, int>, 7> kPartsOfSpeech = {{
 
 constexpr std::string_view kDirectionRow = "direction";
 
-std::vector<std::string> SplitFields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-        fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
 // A lemma is lower-case letters of its language, words joined by a space or
 // a hyphen, that catches a Russian letter typed into a Belarusian word;
 // a form in brackets after it picks one of homonyms: нажать (нажму).
@@ -97,17 +87,7 @@ private:
     }
 
     std::string Lemma(const std::string& utf8, int lang) const {
-        std::string word;
-        if (!Utf8ToCp1251(utf8, word)) Fail("not UTF-8 text in Windows-1251 letters");
-        if (!IsLemma(word, lang)) {
-            Fail((lang == kRussian ? "not a lower-case Russian word: " : "not a lower-case Belarusian word: ") + utf8);
-        }
-        if (lang == kRussian) {
-            for (char& c : word) {
-                if (c == U'ё'_cp1251) c = U'е'_cp1251;
-            }
-        }
-        return word;
+        return SupplementWord(utf8, lang, Path + ":" + std::to_string(LineNo) + ": ");
     }
 
     TSupplementEntry ParseRow(const std::string& line) const {
@@ -145,5 +125,30 @@ std::pair<std::string_view, std::string_view> SplitHomonymForm(std::string_view 
 }
 
 std::vector<TSupplementEntry> ReadSupplement(const std::string& path) { return TSupplementReader(path).Read(); }
+
+std::vector<std::string> SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+        fields.push_back(line.substr(start, tab - start));
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+std::string SupplementWord(const std::string& utf8, int lang, const std::string& where) {
+    std::string word;
+    if (!Utf8ToCp1251(utf8, word)) throw Error(where + "not UTF-8 text in Windows-1251 letters");
+    if (!IsLemma(word, lang)) {
+        throw Error(where + (lang == kRussian ? "not a lower-case Russian word: " : "not a lower-case Belarusian word: ") +
+                    word);
+    }
+    if (lang == kRussian) {
+        for (char& c : word) {
+            if (c == U'ё'_cp1251) c = U'е'_cp1251;
+        }
+    }
+    return word;
+}
 
 }  // namespace kunimor::import

@@ -38,4 +38,12 @@ std::vector<TSupplementEntry> ReadSupplement(const std::string& path);
 // form empty when there is none.
 std::pair<std::string_view, std::string_view> SplitHomonymForm(std::string_view lemma);
 
+// A word of a supplement row (UTF-8) as dictionary text: Windows-1251, lower
+// case, Russian ё as е. Throws kunimor::Error, where first, when it is not
+// a lower-case word of lang.
+std::string SupplementWord(const std::string& utf8, int lang, const std::string& where);
+
+// The tab-separated fields of a supplement row.
+std::vector<std::string> SplitFields(const std::string& line);
+
 }  // namespace kunimor::import

@@ -141,7 +141,8 @@ int KindOfTags(const std::vector<std::string>& tags) {
     if (pos == "pred" && HasGender(tags)) return kAdjective;
     if (pos == "prn" || pos == "det" || pos == "num") {
         if (CaseOf(tags) == 0) return kUnchangeable;
-        return HasGender(tags) ? kAdjective : kNoun;
+        // Any gender in the singular (себя, сто: mfn) is one form a case, as a noun's.
+        return HasGender(tags) && GenderNumberOf(tags) != 0 ? kAdjective : kNoun;
     }
     static constexpr std::array<std::string_view, 10> kUnchangeableKinds = {
         "adv", "pr", "cnjcoo", "cnjsub", "cnjadv", "part", "ij", "pred", "abbr", "preadv"};
@@ -163,6 +164,7 @@ TSlotResult FormSlotOfTags(int lang, int kind, const std::vector<std::string>& t
 
 int NounGenderOfTags(const std::vector<std::string>& tags) {
     if (Has(tags, "m") || Has(tags, "mf")) return 1;  // common gender (сирота) agrees as masculine
+    if (Has(tags, "mfn") && !Has(tags, "pl")) return 1;  // себя, сто: not a plural-only word
     if (Has(tags, "f")) return 2;
     if (Has(tags, "nt")) return 3;
     return 4;

@@ -258,6 +258,7 @@ TEST_F(DictionaryImportTest, ParticiplesBecomeWordsLinkedAsTheirVerbs) {
     std::vector<std::pair<std::string, std::string>> reversed;
     for (const auto& [b, r] : pairs) reversed.push_back({r, b});
     WriteAtt(source / "rus-bel.autobil.att", reversed);
+    std::ofstream(dir.Path() / "supplement.tsv") << "direction be-ru\nудаленный\tвыдалены\tadj\t0\n";
 
     const TImportReport report = ImportDictionary(options, log);
     EXPECT_EQ(report.Get("failed", "Russian form not found back by stem seeking"), 0);
@@ -283,7 +284,8 @@ TEST_F(DictionaryImportTest, ParticiplesBecomeWordsLinkedAsTheirVerbs) {
     for (const Case& c : cases) EXPECT_EQ(forms(c.Lang, c.Form), c.Slots) << c.Form;
 
     // Listed both ways like the verbs; the stand-in for a present passive only into Belarusian.
-    EXPECT_EQ(LinkTag(m, "удаленный", "выдалены") & 15, 1 | 1 << 2);
+    // A supplement pair names participles by their dictionary forms: into Russian 0.
+    EXPECT_EQ(LinkTag(m, "удаленный", "выдалены") & 15, 0 | 1 << 2);
     EXPECT_EQ(LinkTag(m, "используемый", "выкарыстоўваны") & 15, 3 | 1 << 2);
 }
 
@@ -340,6 +342,52 @@ TEST_F(DictionaryImportTest, AFormInBracketsPicksOneOfHomonyms) {
     EXPECT_EQ(Translate(m, kBelarusian, "націсну"), "нажму");
     EXPECT_EQ(Translate(m, kRussian, "нажму"), "націсну");
     EXPECT_EQ(Translate(m, kRussian, "нажну"), "нажну");  // no translation
+}
+
+// A word neither generator has, declined like a word they have, translates in every form.
+TEST_F(DictionaryImportTest, WordsDeclinedLikeAModelTranslate) {
+    const std::filesystem::path folder = dir.Path() / "supplement";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "words-be.tsv") << "words be\nнага\tкніга\n";
+    std::ofstream(folder / "words-ru.tsv") << "words ru\nнога\tкнига\n";
+    std::ofstream(folder / "pairs.tsv") << "нога\tнага\tnoun\t0\n";
+    options.SupplementFile = folder;
+    const TImportReport report = ImportDictionary(options, log);
+    EXPECT_EQ(report.Get("taken", "Belarusian words declined like a model word"), 1);
+    TBelModule m;
+    ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
+    EXPECT_EQ(Translate(m, kBelarusian, "назе"), "ноге");
+    EXPECT_EQ(Translate(m, kRussian, "ноги"), "нагі");
+}
+
+// Belarusian дзверы has no singular: Russian дверь takes its plural. дети
+// has none either, but it is the plural of ребёнок, whose singular stays.
+TEST_F(DictionaryImportTest, APluralOnlyNounTranslatesTheOthersSingular) {
+    WriteAtt(source / "rus-bel.autogen.att",
+             {{"дзверы<n><mfn><nn><pl><nom>", "дзверы"}, {"дзверы<n><mfn><nn><pl><gen>", "дзвярэй"},
+              {"дзіця<n><nt><aa><sg><nom>", "дзіця"}, {"дзіця<n><nt><aa><pl><nom>", "дзеці"}});
+    WriteAtt(source / "bel-rus.autogen.att",
+             {{"дверь<n><f><nn><sg><nom>", "дверь"}, {"дверь<n><f><nn><sg><gen>", "двери"},
+              {"дверь<n><f><nn><pl><nom>", "двери"}, {"дверь<n><f><nn><pl><gen>", "дверей"},
+              {"ребёнок<n><m><aa><sg><nom>", "ребёнок"}, {"ребёнок<n><m><aa><pl><nom>", "дети"}});
+    WriteAtt(source / "bel-rus.autobil.att", {{"дзверы<n><mfn>", "дверь<n><f>"}});
+    WriteAtt(source / "rus-bel.autobil.att", {{"дверь<n><f>", "дзверы<n><mfn>"}});
+    std::ofstream(dir.Path() / "supplement.tsv") << "direction be-ru\n"
+                                                    "ребёнок (дети)\tдзіця\tnoun\t0\n"
+                                                    "ребёнок\tдзіця\tnoun\t0\n";
+    ImportDictionary(options, log);
+    TBelModule m;
+    ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
+    struct TCase {
+        int From;
+        const char *Source, *Translation;
+    } const cases[] = {
+        {kRussian, "дверь", "дзверы"},
+        {kRussian, "дверей", "дзвярэй"},
+        {kBelarusian, "дзеці", "дети"},
+        {kBelarusian, "дзіця", "ребенок"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(Translate(m, c.From, c.Source), c.Translation) << c.Source;
 }
 
 TEST_F(DictionaryImportTest, AMissingSourceLeavesTheTargetAlone) {

@@ -1,4 +1,5 @@
 #include "import/Supplement.h"
+#include "import/ModelWords.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,10 @@ TEST(SupplementTest, RepositorySupplementReads) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".tsv") continue;
         ++files;
+        if (const auto words = kunimor::import::ReadModelWords(file.path().string())) {
+            EXPECT_FALSE(words->Words.empty()) << file.path();
+            continue;
+        }
         for (const TSupplementEntry& entry : ReadSupplement(file.path().string())) verbs += kunimor::IsVerb(entry.Kind);
     }
     EXPECT_GT(files, 0);

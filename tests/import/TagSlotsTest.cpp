@@ -67,6 +67,9 @@ const SlotCase kCases[] = {
     {kRussian, "<pred><m><sg>", kAdjective, 1},  // должен
     {kBelarusian, "<pred><mfn><pl>", kAdjective, 4},
     {kBelarusian, "<pred>", kUnchangeable, 1},  // трэба
+    {kRussian, "<prn><ref><mfn><aa><sp><ins>", kNoun, 5},  // себя: собой
+    {kBelarusian, "<num><mfn><sg><gen>", kNoun, 2},        // сто: ста
+    {kRussian, "<prn><pers><p3><mfn><pl><gen>", kAdjective, 8},
     {kRussian, "<pr>", kUnchangeable, 1},
     {kBelarusian, "<adv>", kUnchangeable, 1},
 };
@@ -97,6 +100,8 @@ TEST(TagSlots, PronounsDeclineByTheirTags) {
     EXPECT_EQ(KindOfTags(TagsOf("<num><sg><gen>")), kNoun);
     EXPECT_EQ(KindOfTags(TagsOf("<prn><itg>")), kUnchangeable);
     EXPECT_EQ(KindOfTags(TagsOf("<cm>")), kUndefinedKind);
+    EXPECT_EQ(NounGenderOfTags(TagsOf("<prn><ref><mfn><aa><sp><gen>")), 1);  // себя is no plural-only word
+    EXPECT_EQ(NounGenderOfTags(TagsOf("<n><mfn><nn><pl><gen>")), 4);
 }
 
 TEST(TagSlots, NounGenderComesFromTheGenderTag) {
