@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "editing/EditMessage.h"
+
 #include <span>
 #include <string_view>
 
@@ -12,7 +14,8 @@ namespace kunimor::app {
 // the key of its line in a language file's message section ("1004_Confirm=")
 // and its built-in Russian text, shown while no language names it. Ids
 // ascend in this table, as a language file must list them.
-// \r breaks a message's lines; %1, %2 are filled in by the caller.
+// \r breaks a message's lines; %1, %2 are filled in by the caller. The
+// editing classes' messages sit among them, at their own ids.
 #define KUNIMOR_PROGRAM_TEXTS(X)                                                                                      \
     X(1001, Warning, "Warning")                                                                                        \
     X(1002, Error, "Error")                                                                                            \
@@ -106,7 +109,32 @@ namespace kunimor::app {
     X(1097, ThemesOfText, "Тематики текста")                                                                           \
     X(1098, ThemesOfTextPrompt, "Выберите тематики слов, которые могут встречаться в тексте:")                         \
     X(1099, ThemeOfEntry, "Тематика словарной статьи")                                                                 \
-    X(1100, ThemeOfEntryPrompt, "Выберите тематику для словарной статьи")
+    X(1100, ThemeOfEntryPrompt, "Выберите тематику для словарной статьи")                                            \
+    KUNIMOR_EDIT_TEXTS(X)                                                                                              \
+    X(1140, DeleteRecord, "Delete record?")                                                                            \
+    X(1141, LanguageNameBel, "Беларуская мова")                                                                        \
+    X(1142, LanguageNameRus, "Русский язык")                                                                           \
+    X(1143, WordsCaption, "Словарь (%1)")                                                                              \
+    X(1144, CollocsCaption, "Словосочетания (%1)")                                                                     \
+    X(1145, SelectedCount, "Отобрано: %1 записей")                                                                     \
+    X(1146, RecordOf, "Запись %1 из %2")                                                                               \
+    X(1147, ConfirmDeleteWord, "Вы действительно хотите удалить текущее слово?")                                       \
+    X(1148, WordUndeletable, "Слово \"%1\" имеет специальное назначение.\r\nВы не можете его удалить")                \
+    X(1149, DeleteWordCollocs,                                                                                         \
+      "Удаляемое слово содержится в словосочетаниях,\rнапример: \"%1\".\rВсе такие сочетания также будут удалены."    \
+      "\rПродолжить?")                                                                                                 \
+    X(1150, EnableCollocations,                                                                                        \
+      "Для добавления в словарь словосочетаний\nнеобходимо установить флажок\n\"Расширенные настройки переводов "     \
+      "слов\"\nв настройках программы.\nСделать это сейчас?")                                                          \
+    X(1151, ColumnType, "Тип")                                                                                         \
+    X(1152, ColumnTheme, "Тематика")                                                                                   \
+    X(1153, ColumnWordBel, "Слова %1")                                                                                 \
+    X(1154, ColumnWordRus, "Слово %1")                                                                                 \
+    X(1155, ColumnLemmaBel, "Лема")                                                                                    \
+    X(1156, ColumnLemmaRus, "Лемма")                                                                                   \
+    X(1157, ColumnOtherForms, "Другие формы слова")                                                                    \
+    X(1158, ColumnAbbrBel, "Беларускія скароты")                                                                       \
+    X(1159, ColumnAbbrRus, "Русские сокращения")
 
 enum class TMsg : int {
 #define KUNIMOR_TEXT_ID(id, name, text) name = id,

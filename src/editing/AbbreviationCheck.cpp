@@ -3,7 +3,6 @@
 #include "editing/EntryFieldInput.h"
 #include "ground/Alphabet.h"
 #include "ground/Cp1251Literal.h"
-#include "ground/FormatText.h"
 
 #include <string_view>
 
@@ -25,27 +24,24 @@ void ReduceBlanks(std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> CheckAbbreviationField(int lang, std::string& text, bool& noDelimiter) {
-    std::optional<std::string> refused = CheckWordChars(lang, text, true, true);
+std::optional<TEditMessage> CheckAbbreviationField(int lang, std::string& text, bool& noDelimiter) {
+    std::optional<TEditMessage> refused = CheckWordChars(lang, text, true, true);
     ReduceBlanks(text);
     if (refused) return refused;
     if (text.empty() || !kAbbreviationLetters.Contains(text.front()))
-        return std::string("Сокращение должно начинаться с буквы!"_cp1251);
+        return TEditMessage{TEditMsg::AbbrStartsWithLetter, {}};
     size_t letters = 0;
     while (letters < text.size() && kAbbreviationLetters.Contains(text[letters])) ++letters;
     if (letters == text.size()) {
         if (noDelimiter)
-            return FormatText(
-                "По крайней мере одно из сокращений должно содержать\rхотя бы один разделитель из списка \"%s\" !"_cp1251,
-                {" ,-:./"});
+            return TEditMessage{TEditMsg::AbbrNeedsDelimiter, {" ,-:./"}};
         noDelimiter = true;
         return std::nullopt;
     }
     if (letters > static_cast<size_t>(kMaxFirstWord))
-        return FormatText("Первое слово \"%s\" в сокращении не должно быть длиннее %d букв"_cp1251,
-                          {std::string_view(text).substr(0, letters), std::to_string(kMaxFirstWord)});
+        return TEditMessage{TEditMsg::AbbrFirstWordTooLong, {text.substr(0, letters), std::to_string(kMaxFirstWord)}};
     if (text.size() < static_cast<size_t>(kMinLength))
-        return FormatText("Сокращение не должно быть короче %d букв!"_cp1251, {std::to_string(kMinLength)});
+        return TEditMessage{TEditMsg::AbbrTooShort, {std::to_string(kMinLength)}};
     return std::nullopt;
 }
 

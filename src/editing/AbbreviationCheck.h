@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "editing/EditMessage.h"
+
 namespace kunimor {
 
 // Checks one field of an abbreviation pair before it is stored: the Belarusian
@@ -11,6 +13,6 @@ namespace kunimor {
 // other than letters. text is corrected in place (look-alikes replaced,
 // double blanks reduced, trimmed) even when the check fails. Returns the
 // message to show, or nullopt when the field passes. An empty field fails.
-std::optional<std::string> CheckAbbreviationField(int lang, std::string& text, bool& noDelimiter);
+std::optional<TEditMessage> CheckAbbreviationField(int lang, std::string& text, bool& noDelimiter);
 
 }  // namespace kunimor

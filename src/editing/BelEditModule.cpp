@@ -5,7 +5,6 @@
 #include "ground/Direction.h"
 #include "dictionary/TagCodes.h"
 #include "dictionary/TranslationLinks.h"
-#include "ground/Cp1251Literal.h"
 #include "ground/Error.h"
 #include "ground/FormatText.h"
 #include "ground/LanguageCode.h"
@@ -30,34 +29,6 @@ constexpr int32_t kLastParadigmNo = 32767;
 constexpr int32_t kLastWordNo = kFirstCollocNo - 1;
 constexpr int32_t kLastCollocNo = kFirstNewAbbrNo - 1;
 
-constexpr std::string_view kStemTooLongText =
-    "Слово \"%s\" превысило\rдопустимую длину основы %d символов.\rОно не может быть сохранено в словаре!"_cp1251;
-constexpr std::string_view kOtherGenderText =
-    "В словаре обнаружен эталон, который изменяется также,\rкак введенное Вами слово, но имеющий другой род.\r"
-    "Род эталонного существительного \"%s\": %s\rРод введенного существительного \"%s\": %s\r\r"
-    "Хотите ли Вы изменить род этого эталона?\r(При этом автоматически изменится род\r"
-    "всех существительных с этим эталоном)"_cp1251;
-constexpr std::string_view kGenderKeptText =
-    "Введенному слову присвоен род эталона (\"%s\").\rВы можете исправить его на \"%s\", открыв\r"
-    "эту словарную статью в словаре программы"_cp1251;
-constexpr std::string_view kAbbrTooLongText =
-    "Сокращение \"%s\" превысило\rдопустимую длину %d символов.\rОно не может быть сохранено в словаре!"_cp1251;
-constexpr std::string_view kAbbrExistsText =
-    "Сокращение \"%s\" уже есть в базе.\rНельзя ввести другой перевод для того же сокращения!"_cp1251;
-constexpr std::string_view kTitleTooLongText =
-    "Заголовок толкования \"%s\" превысил\rдопустимую длину %d символов.\rОн не может быть сохранен в словаре!"_cp1251;
-constexpr std::string_view kTitleExistsText =
-    "Толкование для \"%s\" уже есть в базе.\rНельзя ввести другое толкование для той же статьи!"_cp1251;
-constexpr std::string_view kNumbersRunOutText =
-    "В таблице %s нет больше свободных номеров (наибольший %d).\rЗапись не может быть добавлена!"_cp1251;
-constexpr std::string_view kNumberOutOfRangeText =
-    "Номер %d не подходит для таблицы %s (допустимо от %d до %d).\rЗапись не может быть сохранена!"_cp1251;
-constexpr std::string_view kSaveFailedText =
-    "Не удалось сохранить на диск словарь:\r%s\rПроверьте, все ли в порядке с диском компьютера.\r"
-    "Если словарь не будет сохранен, все внесенные\rВами исправления будут утеряны!"_cp1251;
-constexpr std::string_view kReadOnlyText =
-    "Словарь загружен не полностью, поэтому до конца работы программы он открыт только для чтения:\r"
-    "внесенные исправления не будут сохранены."_cp1251;
 constexpr std::string_view kDeletedCollocText = "Deleted colloc (%s) #%d due to deleting #%d.";
 
 std::string Num(int64_t n) { return std::to_string(n); }
@@ -121,7 +92,7 @@ int32_t TBelEditModule::NewNumber(Table& t, int32_t first, int32_t limit, const 
     t.SetIndexName("NoInd");
     t.Last();
     const int64_t next = t.HasRecord() ? int64_t{t.GetInt(0)} + 1 : first;
-    if (next > limit) throw Error(FormatText(kNumbersRunOutText, {what, Num(limit)}));
+    if (next > limit) throw TEditRefusal({TEditMsg::NumbersRunOut, {what, Num(limit)}});
     return static_cast<int32_t>(next);
 }
 
@@ -129,7 +100,7 @@ namespace {
 
 void RequireNumberIn(int64_t no, int64_t first, int64_t last, const std::string& table) {
     if (no < first || no > last)
-        throw Error(FormatText(kNumberOutOfRangeText, {Num(no), table, Num(first), Num(last)}));
+        throw TEditRefusal({TEditMsg::NumberOutOfRange, {Num(no), table, Num(first), Num(last)}});
 }
 
 }  // namespace
@@ -152,16 +123,17 @@ int16_t TBelEditModule::FindOrAddParadigm(int lang, const std::string& stem, int
             if (!halves.inSecond) gender = matchGender;
             if (gender != matchGender) {
                 const std::string sample = e.GetString(EtalonField::Osnova);
-                const std::string question = FormatText(
-                    kOtherGenderText, {sample, GenderName(lang, matchGender), stem, GenderName(lang, gender)});
-                if (prompter_.AskYesNo("Warning", question)) {
+                const TEditMessage question{TEditMsg::ParadigmOfOtherGender,
+                                            {sample, std::string(GenderName(lang, matchGender)), stem,
+                                             std::string(GenderName(lang, gender))}};
+                if (prompter_.AskYesNo(question)) {
                     LocateNo(e, no);
                     e.Edit();
                     e.Set(EtalonField::RodChislo, Value(int32_t{gender}));
                     e.Post();
                 } else {
-                    prompter_.Inform("Information", FormatText(kGenderKeptText, {GenderName(lang, matchGender),
-                                                                                 GenderName(lang, gender)}));
+                    prompter_.Inform({TEditMsg::ParadigmGenderKept,
+                                      {std::string(GenderName(lang, matchGender)), std::string(GenderName(lang, gender))}});
                 }
             }
         }
@@ -182,9 +154,14 @@ int16_t TBelEditModule::FindOrAddParadigm(int lang, const std::string& stem, int
 
 // ---------------------------------------------------------------- words
 
+void TBelEditModule::Refuse(const TEditMessage& message) const {
+    ReportMessage(RussianText(message));
+    throw TEditRefusal(message);
+}
+
 void TBelEditModule::CheckStemLength(const std::string& stem) const {
     if (static_cast<int>(stem.size()) > kStemFieldSize)
-        DictionaryError(FormatText(kStemTooLongText, {stem, Num(kStemFieldSize)}));
+        Refuse({TEditMsg::StemTooLong, {stem, Num(kStemFieldSize)}});
 }
 
 std::string TBelEditModule::ComputeLemma(int lang, const Table& words) {
@@ -548,11 +525,11 @@ void TBelEditModule::UpdateFirstWordFlag(int lang, int32_t wordNo, bool set) {
 void TBelEditModule::CheckAbbreviation(const std::string& bel, const std::string& rus, int32_t self) {
     for (const std::string* text : {&bel, &rus})
         if (static_cast<int>(text->size()) > kStemFieldSize)
-            DictionaryError(FormatText(kAbbrTooLongText, {*text, Num(kStemFieldSize)}));
+            Refuse({TEditMsg::AbbrTooLong, {*text, Num(kStemFieldSize)}});
     Table& t = tblAbbr();
     for (auto [field, text] : {std::pair{"Bel", &bel}, std::pair{"Rus", &rus}})
         if (t.Locate(field, {Value(*text)}) && t.GetInt(AbbrField::No) != self)
-            DictionaryError(FormatText(kAbbrExistsText, {*text}));
+            Refuse({TEditMsg::AbbrExists, {*text}});
 }
 
 int32_t TBelEditModule::AddAbbreviation(const std::string& bel, const std::string& rus, int32_t number) {
@@ -589,11 +566,11 @@ void TBelEditModule::DeleteAbbreviation(int32_t number) {
 
 void TBelEditModule::CheckGlossaryEntry(int lang, const std::string& title, int32_t self) {
     if (static_cast<int>(title.size()) > kStemFieldSize)
-        DictionaryError(FormatText(kTitleTooLongText, {title, Num(kStemFieldSize)}));
+        Refuse({TEditMsg::GlossaryTitleTooLong, {title, Num(kStemFieldSize)}});
     Table& t = tblGlossary();
     if (t.Locate("Lang;Title", {Value(int32_t{lang}), Value(LowerCaseCyr(title))}) &&
         t.GetInt(GlossaryField::No) != self)
-        DictionaryError(FormatText(kTitleExistsText, {title}));
+        Refuse({TEditMsg::GlossaryEntryExists, {title}});
 }
 
 int32_t TBelEditModule::AddGlossaryEntry(int lang, const std::string& title, int32_t number, const std::string& text) {
@@ -669,7 +646,7 @@ bool TBelEditModule::AnyModified() const {
 }
 
 void TBelEditModule::SaveTables(const std::string& path, unsigned options) {
-    if (readOnly_) throw Error(std::string(kReadOnlyText));
+    if (readOnly_) throw TEditRefusal({TEditMsg::DictionaryReadOnly, {}});
     // The write order: the order of the progress steps; Theme last, without a step.
     static constexpr TableId kOrder[] = {TableId::WForms, TableId::EtalonB, TableId::EtalonR, TableId::WordsB,
                                          TableId::WordsR, TableId::StemB,   TableId::StemR,   TableId::CollocB,
@@ -712,7 +689,7 @@ void TBelEditModule::SaveTables(const std::string& path, unsigned options) {
                 t.SaveToFile(staged.string(), format);
             } catch (const std::exception& e) {
                 ReportMessage(e.what());
-                throw Error(FormatText(kSaveFailedText, {PathText(folder / name)}));
+                throw TEditRefusal({TEditMsg::DictionaryNotSaved, {PathText(folder / name)}});
             }
             if (onSaveStep) onSaveStep("written " + name);
         }
@@ -723,7 +700,7 @@ void TBelEditModule::SaveTables(const std::string& path, unsigned options) {
         commit.Commit();
     } catch (const Error& e) {
         ReportMessage(e.what());
-        throw Error(FormatText(kSaveFailedText, {e.what()}));
+        throw TEditRefusal({TEditMsg::DictionaryNotSaved, {e.what()}});
     }
     for (Table* t : written) t->ResetModified();
 }
@@ -734,7 +711,7 @@ bool TBelEditModule::SaveIfModified() {
         if (readOnly_) {
             if (readOnlyTold_) return false;
             readOnlyTold_ = true;
-            throw Error(std::string(kReadOnlyText));
+            throw TEditRefusal({TEditMsg::DictionaryReadOnly, {}});
         }
         SaveTables(FDataDir, soOnlyModified | soBackup);
         return true;

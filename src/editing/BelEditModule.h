@@ -95,6 +95,9 @@ private:
     void InstallHooks();
     int32_t NewNumber(Table& t, int32_t first, int32_t limit, const std::string& what);
     void WriteStems(int lang, int32_t wordNo, const std::string& stem, const std::string& forms);
+    // A dictionary limit refused: the message goes to the message sink, then
+    // up as a TEditRefusal.
+    [[noreturn]] void Refuse(const TEditMessage& message) const;
     void CheckStemLength(const std::string& stem) const;
     void CheckAbbreviation(const std::string& bel, const std::string& rus, int32_t self);
     void CheckGlossaryEntry(int lang, const std::string& title, int32_t self);

@@ -4,9 +4,6 @@
 #include "dictionary/DirectionSwitch.h"
 #include "dictionary/FormDescription.h"
 #include "dictionary/StemSeeker.h"
-#include "ground/Cp1251Literal.h"
-#include "ground/Error.h"
-#include "ground/FormatText.h"
 #include "ground/LetterCase.h"
 #include "ground/SeparatorClass.h"
 #include "ground/SplitWords.h"
@@ -21,17 +18,6 @@ namespace {
 
 constexpr int kMinWords = 2;
 
-constexpr std::string_view kWordCountText = "Словосочетание должно содержать от 2 до 5 слов!"_cp1251;
-constexpr std::string_view kNoMainAllowedText =
-    "В этом словосочетании не может быть главного слова!\r"
-    "Снимите флажок \"Главное слово\", чтобы сохранить эту запись."_cp1251;
-constexpr std::string_view kMainRequiredText =
-    "В этом словосочетании должно быть указано главное слово!\r"
-    "Установите флажок \"Главное слово\" на нужном слове."_cp1251;
-constexpr std::string_view kWrongKindText =
-    "Это словосочетание должно иметь тип \"%s\",\rа установлен - тип \"%s\"."_cp1251;
-constexpr std::string_view kNoVariantText = "Вариант для слова %s не определен!"_cp1251;
-
 }  // namespace
 
 TCollocDraft::TCollocDraft(TBelEditModule& module, int lang, const std::string& phrase)
@@ -41,7 +27,7 @@ TCollocDraft::TCollocDraft(TBelEditModule& module, int lang, const std::string& 
     // One word more than a collocation holds, so that a sixth is refused
     // rather than dropped.
     SplitWords(lang_, LowerCaseCyr(phrase), kCollocSlots + 1, separators, words);
-    if (words.size() < kMinWords || words.size() > kCollocSlots) throw Error(std::string(kWordCountText));
+    if (words.size() < kMinWords || words.size() > kCollocSlots) throw TEditRefusal({TEditMsg::CollocWordCount, {}});
     for (size_t i = 0; i < words.size(); ++i) {
         AddRow(words[i], i < separators.size() ? separators[i] : ' ', true);
         ReadVariants(static_cast<int>(i));
@@ -131,15 +117,16 @@ std::string TCollocDraft::Preview() const {
 }
 
 std::optional<TCollocRefusal> TCollocDraft::CheckSave(int requiredKind) const {
-    if (rows_.size() < kMinWords || rows_.size() > kCollocSlots) return TCollocRefusal{std::string(kWordCountText)};
-    if (requiredKind == kUnchangeable && main_ >= 0) return TCollocRefusal{std::string(kNoMainAllowedText), main_};
+    if (rows_.size() < kMinWords || rows_.size() > kCollocSlots) return TCollocRefusal{{TEditMsg::CollocWordCount, {}}};
+    if (requiredKind == kUnchangeable && main_ >= 0) return TCollocRefusal{{TEditMsg::CollocNoMainAllowed, {}}, main_};
     if (requiredKind != 0 && requiredKind != kUnchangeable) {
-        if (main_ < 0) return TCollocRefusal{std::string(kMainRequiredText)};
+        if (main_ < 0) return TCollocRefusal{{TEditMsg::CollocMainRequired, {}}};
         if (rows_[main_].Chosen >= 0 && Kind() != requiredKind)
-            return TCollocRefusal{FormatText(kWrongKindText, {KindName(0, requiredKind), KindName(0, Kind())}), main_};
+            return TCollocRefusal{{TEditMsg::CollocWrongKind, {std::string(KindName(0, requiredKind)), std::string(KindName(0, Kind()))}},
+                                  main_};
     }
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
-        if (rows_[i].Chosen < 0) return TCollocRefusal{FormatText(kNoVariantText, {rows_[i].Text}), i};
+        if (rows_[i].Chosen < 0) return TCollocRefusal{{TEditMsg::CollocNoVariant, {rows_[i].Text}}, i};
     return std::nullopt;
 }
 

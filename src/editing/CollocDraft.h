@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/BelEditModule.h"
+#include "editing/EditMessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +31,7 @@ struct TCollocWordRow {
 // Why a collocation cannot be saved yet, and the row to put the focus on
 // (-1: none).
 struct TCollocRefusal {
-    std::string Message;
+    TEditMessage Message;
     int Row = -1;
 };
 
@@ -43,7 +44,7 @@ struct TCollocRefusal {
 class TCollocDraft {
 public:
     // A new collocation of a phrase: every word fixed, no main word. Throws
-    // Error when the phrase has fewer than two words or more than five.
+    // TEditRefusal when the phrase has fewer than two words or more than five.
     TCollocDraft(TBelEditModule& module, int lang, const std::string& phrase);
     // An existing collocation (as loaded): each member shown in its stored
     // form, fixed when the form is, its reading chosen.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "editing/EditMessage.h"
+
 namespace kunimor {
 
 // What AddWord asks when a new word may be the same word as one already in
@@ -19,14 +21,13 @@ struct TReplaceQuestion {
 enum TReplaceAnswer : int { kKeepOld = 0, kReplaceOld = 1, kKeepBoth = 2 };
 
 // The questions the editing module puts to the user, so that windows, the
-// command line and tests each answer them their own way. Texts are
-// Windows-1251; captions are "Warning" or "Information".
+// command line and tests each answer them their own way.
 class TEditPrompter {
 public:
     virtual ~TEditPrompter() = default;
-    // A Yes/No question with No as the default; true for Yes.
-    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
-    virtual void Inform(const std::string& caption, const std::string& text) = 0;
+    // A Yes/No warning with No as the default; true for Yes.
+    virtual bool AskYesNo(const TEditMessage& question) = 0;
+    virtual void Inform(const TEditMessage& notice) = 0;
     virtual TReplaceAnswer DecideReplacement(const TReplaceQuestion& question) = 0;
 };
 
@@ -34,8 +35,8 @@ public:
 // they differ. The command line and the tests that need no choices use it.
 class TQuietPrompter : public TEditPrompter {
 public:
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void Inform(const std::string&, const std::string&) override {}
+    bool AskYesNo(const TEditMessage&) override { return false; }
+    void Inform(const TEditMessage&) override {}
     TReplaceAnswer DecideReplacement(const TReplaceQuestion&) override { return kKeepBoth; }
 };
 

@@ -2,7 +2,6 @@
 
 #include "ground/Alphabet.h"
 #include "ground/Cp1251Literal.h"
-#include "ground/FormatText.h"
 #include "ground/Language.h"
 #include "ground/LetterCase.h"
 #include "ground/NormalizeWord.h"
@@ -95,7 +94,7 @@ std::string NormalizeEditText(int lang, std::string_view text) {
     return result;
 }
 
-std::optional<std::string> CheckWordChars(int lang, std::string& text, bool abbreviation, bool extra) {
+std::optional<TEditMessage> CheckWordChars(int lang, std::string& text, bool abbreviation, bool extra) {
     static constexpr std::string_view kLatin = "acehkmoptxyu`i";
     static constexpr std::string_view kCyrillic = "асенкмортхуи'і"_cp1251;
     for (char& c : text)
@@ -105,8 +104,7 @@ std::optional<std::string> CheckWordChars(int lang, std::string& text, bool abbr
     if (abbreviation) allowed.Add('.');
     for (char c : text)
         if (!allowed.Contains(c))
-            return FormatText("В строке \"%s\" обнаружен\rсимвол \"%s\", не входящий в алфавит языка!"_cp1251,
-                              {text, std::string_view(&c, 1)});
+            return TEditMessage{TEditMsg::ForeignCharacter, {text, std::string(1, c)}};
     return std::nullopt;
 }
 

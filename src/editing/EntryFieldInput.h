@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "editing/EditMessage.h"
+
 namespace kunimor {
 
 // The input rules of every Cyrillic entry field of the editors: the letters
@@ -44,6 +46,6 @@ std::string NormalizeEditText(int lang, std::string_view text);
 // also ".". Latin look-alikes ("acehkmoptxyu`i") are first replaced in text
 // by their Cyrillic twins. Returns the message naming the first character
 // that is not allowed, or nullopt when all are.
-std::optional<std::string> CheckWordChars(int lang, std::string& text, bool abbreviation, bool extra);
+std::optional<TEditMessage> CheckWordChars(int lang, std::string& text, bool abbreviation, bool extra);
 
 }  // namespace kunimor

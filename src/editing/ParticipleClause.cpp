@@ -5,7 +5,6 @@
 #include "dictionary/StemSeeker.h"
 #include "ground/Alphabet.h"
 #include "ground/Cp1251Literal.h"
-#include "ground/FormatText.h"
 #include "ground/Language.h"
 #include "ground/LetterCase.h"
 #include "ground/SeparatorClass.h"
@@ -20,8 +19,6 @@
 namespace kunimor {
 
 namespace {
-
-constexpr std::string_view kNoVariantText = "Вариант для беларуского глагола \"%s\" не определен!"_cp1251;
 
 // The words of a clause: letters and word delimiters kept, anything else a blank.
 std::string CleanClause(const std::string& text) {
@@ -129,8 +126,8 @@ void TParticipleClause::Choose(int variant) {
     if (variant >= 0 && variant < static_cast<int>(variants_.size())) chosen_ = variant;
 }
 
-std::optional<std::string> TParticipleClause::CheckSave() const {
-    if (chosen_ < 0) return FormatText(kNoVariantText, {verb_});
+std::optional<TEditMessage> TParticipleClause::CheckSave() const {
+    if (chosen_ < 0) return TEditMessage{TEditMsg::ClauseNoVariant, {verb_}};
     return std::nullopt;
 }
 

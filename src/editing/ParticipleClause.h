@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/BelEditModule.h"
+#include "editing/EditMessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,7 +47,7 @@ public:
     void Choose(int variant);
 
     // The message that keeps the clause from being saved, if any.
-    std::optional<std::string> CheckSave() const;
+    std::optional<TEditMessage> CheckSave() const;
 
 private:
     void AddVariant(int32_t no, int kind, int code);

@@ -1,8 +1,6 @@
 #include "editing/WordReplacement.h"
 
 #include "dictionary/TagCodes.h"
-#include "ground/Cp1251Literal.h"
-#include "ground/FormatText.h"
 #include "morphology/FormSynthesis.h"
 #include "morphology/FormsText.h"
 
@@ -85,11 +83,8 @@ TReplacementPlan PlanWordReplacement(const TReplaceQuestion& q) {
     plan.Old = BuildFormTable(q.Lang, q.Kind, q.OldStem, q.OldForms);
     plan.New = BuildFormTable(q.Lang, q.Kind, q.NewStem, q.NewForms);
     const std::string oldLemma = plan.Old.Lemma();
-    plan.Caption = FormatText("Замена слова \"%s\""_cp1251, {oldLemma});
-    plan.Info = FormatText(
-        "В словаре уже есть слово \"%s\", но которое изменяется не так, как новое слово \"%s\".\r\n"
-        "Если старое слово было введено неправильно - его нужно заменить"_cp1251,
-        {oldLemma, plan.New.Lemma()});
+    plan.Caption = {TEditMsg::ReplaceWordCaption, {oldLemma}};
+    plan.Info = {TEditMsg::ReplaceWrongForms, {oldLemma, plan.New.Lemma()}};
     auto answer = [&plan](TReplaceAnswer a) {
         plan.ShowDialog = false;
         plan.Answer = a;
@@ -103,10 +98,7 @@ TReplacementPlan PlanWordReplacement(const TReplaceQuestion& q) {
     const TFormsComparison outcome = CompareForms(plan.Old, plan.New);
     if (outcome != TFormsComparison::Conflict) {
         if (q.Kind == kNoun && outcome == TFormsComparison::Identical && MayFormCommonGender(q)) {
-            plan.Info = FormatText(
-                "В словаре уже есть слово \"%s\", которое возможно вместе с введенным словом образует "
-                "существительное общего рода.\rЕсли это так - оставьте оба слова в словаре, иначе выберите одно из двух."_cp1251,
-                {oldLemma});
+            plan.Info = {TEditMsg::ReplaceCommonGender, {oldLemma}};
             plan.Preset = kKeepBoth;
             return dialog();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/EditMessage.h"
 #include "editing/EditPrompter.h"
 
 #include <array>
@@ -29,13 +30,13 @@ TFormsComparison CompareForms(const TFormTable& oldForms, const TFormTable& newF
 
 // What to do when a new word may be the same word as an old one: answer at
 // once, or show the replacement dialog with a preset and the actions it
-// offers (keeping both is not always one of them). Windows-1251 texts.
+// offers (keeping both is not always one of them).
 struct TReplacementPlan {
     bool ShowDialog = false;
     TReplaceAnswer Answer = kReplaceOld;  // without the dialog
     TReplaceAnswer Preset = kKeepBoth;
     bool OfferBoth = true;
-    std::string Caption, Info;
+    TEditMessage Caption, Info;
     TFormTable Old, New;
 };
 TReplacementPlan PlanWordReplacement(const TReplaceQuestion& question);

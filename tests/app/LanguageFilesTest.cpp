@@ -37,6 +37,7 @@
 #include "app/StatDialog.h"
 #include "app/UnknownPanel.h"
 #include "ground/Cp1251Literal.h"
+#include "editing/AbbreviationCheck.h"
 #include "editing/CollocDraft.h"
 #include "editing/ParticipleClause.h"
 #include "editing/ThemeTree.h"
@@ -45,7 +46,9 @@
 #include "editing/ui/AbbreviationEditor.h"
 #include "editing/ui/CollocBrowser.h"
 #include "editing/ui/CollocationEditor.h"
+#include "editing/ui/EditMessageText.h"
 #include "editing/ui/ParticipleClauseEditor.h"
+#include "editing/ui/ProportionalGrid.h"
 #include "editing/ui/ThemePicker.h"
 #include "editing/ui/ParadigmDialog.h"
 #include "editing/ui/ReplaceWordDialog.h"
@@ -55,6 +58,7 @@
 #include "editing/ui/WordFormsDialog.h"
 #include "editing/ui/WordKindDialog.h"
 #include "editing/ui/WordsBrowser.h"
+#include "editing/ui/WordsModel.h"
 
 using namespace kunimor;
 using namespace kunimor::app;
@@ -312,6 +316,8 @@ TEST_F(LanguageFilesTest, SwitchingToBelarusianAndBackChangesTheWholeInterface) 
     TfrmBrWords words(window->Module, prompter, 1, window.get());
     words.show();
     EXPECT_EQ(words.findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), QStringLiteral("Закрыць"));
+    EXPECT_EQ(words.windowTitle(), QStringLiteral("Слоўнік (Беларуская мова)"));
+    EXPECT_EQ(words.grdWords->model()->headerData(TWordsModel::colType, Qt::Horizontal).toString(), QStringLiteral("Тып"));
     TWordEditors editors(window->Module, prompter, window.get());
     TfrmWordKind kind(editors, 1, false, std::string("кот"_cp1251), false);
     kind.show();
@@ -344,6 +350,25 @@ TEST_F(LanguageFilesTest, SwitchingToBelarusianAndBackChangesTheWholeInterface) 
     action("actLangRus")->trigger();
     window->Editor->document()->setModified(false);
     window->Editor2->document()->setModified(false);
+}
+
+// The editing classes' refusals reach the user in the interface language,
+// with the words they name filled in.
+TEST_F(LanguageFilesTest, EditingMessagesSpeakTheInterfaceLanguage) {
+    Localizer().LanguageDir = KUNIMOR_LNG_DIR;
+    ASSERT_TRUE(Localizer().LoadLanguage("by"));
+    std::string text("т.е.2"_cp1251);
+    bool noDelimiter = false;
+    const std::optional<TEditMessage> refused = CheckAbbreviationField(0, text, noDelimiter);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(MessageText(*refused),
+              QStringLiteral("У радку \"т.е.2\" знойдзены\rзнак \"2\", які не ўваходзіць у алфавіт мовы!"));
+    // A word that looks like a placeholder is shown as it is.
+    EXPECT_EQ(MessageText({TEditMsg::CollocWrongKind, {"%2", "x"}}),
+              QStringLiteral("Гэта словазлучэнне павінна мець тып \"%2\",\rа ўстаноўлены тып \"x\"."));
+    EXPECT_EQ(FailureText(TEditRefusal({TEditMsg::CollocWordCount, {}})),
+              QStringLiteral("Словазлучэнне павінна мець ад 2 да 5 слоў!"));
+    EXPECT_EQ(FailureText(Error("Dead link No 5")), QStringLiteral("Dead link No 5"));
 }
 
 // Qt's own dialogs and buttons follow the interface language, the

@@ -35,9 +35,9 @@ TEST(AbbreviationCheck, EachFieldKeepsTheLimitsAbbreviationRecognitionNeeds) {
         const auto message = CheckAbbreviationField(c.lang, text, noDelimiter);
         EXPECT_EQ(U(text), c.corrected) << c.text;
         if (c.message)
-            EXPECT_EQ(U(message.value_or("passed")), c.message) << c.text;
+            EXPECT_EQ(message ? U(RussianText(*message)) : "passed", c.message) << c.text;
         else
-            EXPECT_FALSE(message) << c.text << ": " << U(*message);
+            EXPECT_FALSE(message) << c.text << ": " << U(RussianText(*message));
     }
 }
 
@@ -46,7 +46,9 @@ TEST(AbbreviationCheck, OneOfThePairMustHoldADelimiter) {
     std::string bel = W("тыс"), rus = W("тыс");
     EXPECT_FALSE(CheckAbbreviationField(1, bel, noDelimiter));
     EXPECT_TRUE(noDelimiter);
-    EXPECT_EQ(U(CheckAbbreviationField(0, rus, noDelimiter).value_or("passed")),
+    const auto refused = CheckAbbreviationField(0, rus, noDelimiter);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(U(RussianText(*refused)),
               "По крайней мере одно из сокращений должно содержать\rхотя бы один разделитель из списка \" ,-:./\" !");
 
     noDelimiter = false;

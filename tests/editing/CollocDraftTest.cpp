@@ -22,7 +22,7 @@ protected:
     }
     static std::string Refusal(const TCollocDraft& d, int requiredKind) {
         const auto refusal = d.CheckSave(requiredKind);
-        return refusal ? U(refusal->Message) : std::string();
+        return refusal ? U(RussianText(refusal->Message)) : std::string();
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(CollocDraft, AWordTheDictionaryLacksCannotBeSaved) {
     EXPECT_TRUE(unknown.Rows()[1].Variants.empty());
     const auto refusal = unknown.CheckSave(0);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(U(refusal->Message), "Вариант для слова шмуки не определен!");
+    EXPECT_EQ(U(RussianText(refusal->Message)), "Вариант для слова шмуки не определен!");
     EXPECT_EQ(refusal->Row, 1);
 
     // A stored collocation whose member was deleted behind its back.

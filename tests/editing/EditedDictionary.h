@@ -15,15 +15,13 @@
 // Answers the editing module's questions from a script and records them.
 class ScriptedEditPrompter : public kunimor::TEditPrompter {
 public:
-    bool AskYesNo(const std::string& caption, const std::string& text) override {
-        questions.push_back(caption + ": " + text);
+    bool AskYesNo(const kunimor::TEditMessage& question) override {
+        questions.push_back(kunimor::RussianText(question));
         const bool yes = !yesNo.empty() && yesNo.front();
         if (!yesNo.empty()) yesNo.pop_front();
         return yes;
     }
-    void Inform(const std::string& caption, const std::string& text) override {
-        informed.push_back(caption + ": " + text);
-    }
+    void Inform(const kunimor::TEditMessage& notice) override { informed.push_back(kunimor::RussianText(notice)); }
     kunimor::TReplaceAnswer DecideReplacement(const kunimor::TReplaceQuestion& q) override {
         replacements.push_back(q);
         return replaceAnswer;

@@ -46,7 +46,7 @@ TEST_F(ParticipleClause, AWordThatIsNoVerbFormLeavesNothingToSave) {
     clause.Parse(W("дом"));
     EXPECT_TRUE(clause.Variants().empty());
     ASSERT_TRUE(clause.CheckSave());
-    EXPECT_EQ(U(*clause.CheckSave()), "Вариант для беларуского глагола \"дом\" не определен!");
+    EXPECT_EQ(U(RussianText(*clause.CheckSave())), "Вариант для беларуского глагола \"дом\" не определен!");
 }
 
 TEST_F(ParticipleClause, TheStoredClauseIsRebuiltFromItsVerbCodeAndNegation) {

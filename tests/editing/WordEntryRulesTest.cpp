@@ -21,7 +21,7 @@ TEST(EntryFieldInput, KeysTypeTheFieldsLanguageAndLookAlikesBecomeCyrillic) {
     EXPECT_EQ(CheckWordChars(kRussian, text, false, false), std::nullopt);
     EXPECT_EQ(text, W("сорт"));
     text = W("дом2");
-    EXPECT_THAT(CheckWordChars(kRussian, text, false, false), ::testing::Optional(::testing::HasSubstr("\"2\"")));
+    EXPECT_EQ(CheckWordChars(kRussian, text, false, false), (TEditMessage{TEditMsg::ForeignCharacter, {W("дом2"), "2"}}));
 }
 
 TEST(TailRules, AGuessRewritesTheEndingAndACorrectionUnlearnsIt) {

@@ -68,9 +68,8 @@ TEST(WordReplacement, TheFormsDecideOrPresetTheDialog) {
 TEST(WordReplacement, TheDialogNamesTheOldWordAndTheCommonGenderCase) {
     TReplaceQuestion q{0, kNoun, W("брат"), W(kBrat), 1, W("брат"), W(kBrat), 1};
     const TReplacementPlan plan = PlanWordReplacement(q);
-    EXPECT_EQ(U(plan.Caption), "Замена слова \"брат\"");
-    EXPECT_EQ(U(plan.Info).rfind("В словаре уже есть слово \"брат\", которое возможно вместе с введенным словом", 0), 0u)
-        << U(plan.Info);
+    EXPECT_EQ(U(RussianText(plan.Caption)), "Замена слова \"брат\"");
+    EXPECT_EQ(plan.Info, (TEditMessage{TEditMsg::ReplaceCommonGender, {W("брат")}}));
     ASSERT_EQ(plan.Old.Slots.size(), 13u);
     EXPECT_EQ(U(plan.Old.Slots[6][0]), "братья");
 }

@@ -1,6 +1,7 @@
 #include "editing/ui/AbbreviationBrowser.h"
 
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "editing/BelEditModule.h"
 #include "editing/ui/AbbreviationEditor.h"
@@ -41,7 +42,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole) return {};
         if (orientation == Qt::Vertical) return QString();
-        return section == 0 ? QStringLiteral("Беларускія скароты") : QStringLiteral("Русские сокращения");
+        return Msg(section == 0 ? TMsg::ColumnAbbrBel : TMsg::ColumnAbbrRus);
     }
 
 private:
@@ -137,7 +138,7 @@ void TfBrAbbr::InsertPair() {
 
 void TfBrAbbr::DeleteCurrent() {
     const int32_t no = CurrentNo();
-    if (no == 0 || prompter_.Ask(this, QStringLiteral("Confirm"), QStringLiteral("Delete record?"), TButtons::OkCancel,
+    if (no == 0 || prompter_.Ask(this, Msg(TMsg::Confirm), Msg(TMsg::DeleteRecord), TButtons::OkCancel,
                                  TIcon::Question, TAnswer::Ok) != TAnswer::Ok)
         return;
     Keeping([&](int32_t&) { module_.DeleteAbbreviation(no); });

@@ -1,9 +1,11 @@
 #include "editing/ui/AbbreviationEditor.h"
 
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "editing/AbbreviationCheck.h"
 #include "editing/BelEditModule.h"
+#include "editing/ui/EditMessageText.h"
 #include "ground/Error.h"
 
 #include <QGroupBox>
@@ -68,7 +70,7 @@ TfEdAbbr::TfEdAbbr(TBelEditModule& module, TPrompter& prompter, int32_t number, 
 }
 
 void TfEdAbbr::Warn(const QString& text) {
-    prompter_.Ask(this, QStringLiteral("Warning"), text, TButtons::Ok, TIcon::Warning, TAnswer::Ok);
+    prompter_.Ask(this, Msg(TMsg::Warning), text, TButtons::Ok, TIcon::Warning, TAnswer::Ok);
 }
 
 bool TfEdAbbr::CheckField(int lang, QLineEdit* field, bool& noDelimiter) {
@@ -76,7 +78,7 @@ bool TfEdAbbr::CheckField(int lang, QLineEdit* field, bool& noDelimiter) {
     const auto refused = CheckAbbreviationField(lang, text, noDelimiter);
     field->setText(FromCp1251(text));  // corrected even when refused
     if (!refused) return true;
-    Warn(FromCp1251(*refused));
+    Warn(MessageText(*refused));
     field->setFocus();
     return false;
 }
@@ -91,7 +93,7 @@ void TfEdAbbr::Done() {
         module_.SaveGlossaryEntry(belArticle_, 1, Trimmed(mmBelExpansion->toPlainText()), bel);
         module_.SaveGlossaryEntry(rusArticle_, 0, Trimmed(mmRusExpansion->toPlainText()), rus);
     } catch (const Error& e) {
-        Warn(FromCp1251(e.what()));
+        Warn(FailureText(e));
         return;
     }
     accept();

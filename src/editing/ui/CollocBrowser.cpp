@@ -2,6 +2,7 @@
 
 #include "app/Localizer.h"
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "editing/EntryLabels.h"
 #include "editing/ui/BrowserHooks.h"
@@ -45,11 +46,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole) return {};
         if (orientation == Qt::Vertical) return QString();
-        if (section == 0) return QStringLiteral("Тип");
-        if (section == 1) return QStringLiteral("Тематика");
+        if (section == 0) return Msg(TMsg::ColumnType);
+        if (section == 1) return Msg(TMsg::ColumnTheme);
         const int k = (section - 2) / 2 + 1;
         if (section % 2 == 1) return QString::number(k);
-        return (selection_.Lang() == 1 ? QStringLiteral("Слова %1") : QStringLiteral("Слово %1")).arg(k);
+        return Msg(selection_.Lang() == 1 ? TMsg::ColumnWordBel : TMsg::ColumnWordRus).arg(k);
     }
 
 private:
@@ -113,8 +114,7 @@ TfrmBrColloc::TfrmBrColloc(TBelEditModule& module, TPrompter& prompter, int lang
 
     model_->Select(kindFilter_, onlyModified_);
     if (selection_.Size() > 0) grdColloc->setCurrentIndex(model_->index(0, 2));
-    const QString caption = QStringLiteral("Словосочетания (%1)")
-                                .arg(lang_ == 1 ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык"));
+    const QString caption = Msg(TMsg::CollocsCaption).arg(Msg(lang_ == 1 ? TMsg::LanguageNameBel : TMsg::LanguageNameRus));
     MarkRuntimeText(*this);  // the caption names the dictionary's language
     setWindowTitle(openBrowsers == 0 ? caption : QStringLiteral("%1 :%2").arg(caption).arg(openBrowsers + 1));
     ++openBrowsers;
@@ -181,7 +181,7 @@ void TfrmBrColloc::InsertCollocation() {
 void TfrmBrColloc::DeleteCurrent() {
     const int32_t no = CurrentNo();
     if (no == 0) return;
-    if (prompter_.Ask(this, QStringLiteral("Confirm"), QStringLiteral("Delete record?"), TButtons::OkCancel,
+    if (prompter_.Ask(this, Msg(TMsg::Confirm), Msg(TMsg::DeleteRecord), TButtons::OkCancel,
                       TIcon::Question, TAnswer::Ok) != TAnswer::Ok)
         return;
     const int32_t firstWord = selection_.FirstWordAt(grdColloc->currentIndex().row());

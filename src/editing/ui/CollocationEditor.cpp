@@ -2,9 +2,11 @@
 
 #include "app/Localizer.h"
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "dictionary/LanguageSwitch.h"
 #include "editing/ui/DoneCancelButtons.h"
+#include "editing/ui/EditMessageText.h"
 #include "editing/ui/WordEditors.h"
 #include "morphology/KindNames.h"
 
@@ -173,15 +175,14 @@ void TfrmEdColloc::ShowDraft() {
 
 void TfrmEdColloc::Done() {
     if (const auto refusal = draft_.CheckSave(requiredKind_)) {
-        prompter_.Ask(this, QStringLiteral("Error"), FromCp1251(refusal->Message), TButtons::Ok, TIcon::Error,
-                      TAnswer::Ok);
+        prompter_.Ask(this, Msg(TMsg::Error), MessageText(refusal->Message), TButtons::Ok, TIcon::Error, TAnswer::Ok);
         if (refusal->Row >= 0) Words[refusal->Row].cbVariant->setFocus();
         return;
     }
     try {
         savedNo_ = draft_.Save(number_, tag_);
     } catch (const std::exception& e) {
-        prompter_.Ask(this, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error, TAnswer::Ok);
+        prompter_.Ask(this, Msg(TMsg::Error), FailureText(e), TButtons::Ok, TIcon::Error, TAnswer::Ok);
         return;
     }
     accept();
@@ -204,8 +205,7 @@ bool EditCollocation(TWordEditors& editors, QWidget* parent, int lang, int requi
             draft.emplace(module, lang, text);
         }
     } catch (const std::exception& e) {
-        editors.Prompter.Ask(parent, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
-                             TAnswer::Ok);
+        editors.Prompter.Ask(parent, Msg(TMsg::Error), FailureText(e), TButtons::Ok, TIcon::Error, TAnswer::Ok);
         return false;
     }
     TfrmEdColloc dialog(*draft, editors.Prompter, requiredKind, number, tag, parent);

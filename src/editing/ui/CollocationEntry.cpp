@@ -1,6 +1,7 @@
 #include "editing/ui/CollocationEntry.h"
 
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "dictionary/LanguageSwitch.h"
@@ -46,11 +47,8 @@ std::string ClauseAfterRelativeWord(const std::string& text) {
 int32_t AddCollocationEntry(TWordEditors& editors, QWidget* parent, const std::string& text, int flags, int kind,
                             int16_t tag) {
     if (!Settings.AdvTrans) {
-        const TAnswer answer = editors.Prompter.Ask(
-            parent, QStringLiteral("Warning"),
-            QStringLiteral("Для добавления в словарь словосочетаний\nнеобходимо установить флажок\n\"Расширенные "
-                           "настройки переводов слов\"\nв настройках программы.\nСделать это сейчас?"),
-            TButtons::YesNoCancel, TIcon::Warning, TAnswer::Cancel);
+        const TAnswer answer = editors.Prompter.Ask(parent, Msg(TMsg::Warning), Msg(TMsg::EnableCollocations),
+                                                    TButtons::YesNoCancel, TIcon::Warning, TAnswer::Cancel);
         if (answer != TAnswer::Yes) return -1;
         Settings.AdvTrans = true;
     }

@@ -16,8 +16,8 @@ public:
     // Both must outlive this object; parent may be null.
     TDialogEditPrompter(TPrompter& prompter, QWidget* parent) : prompter_(prompter), parent_(parent) {}
 
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    void Inform(const std::string& caption, const std::string& text) override;
+    bool AskYesNo(const TEditMessage& question) override;
+    void Inform(const TEditMessage& notice) override;
     TReplaceAnswer DecideReplacement(const TReplaceQuestion& question) override;
 
 private:

@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "editing/EntryFieldInput.h"
+#include "editing/ui/EditMessageText.h"
 #include "ground/Language.h"
 
 namespace kunimor::app {
@@ -58,10 +60,9 @@ void TEntryField::Normalize() {
 }
 
 bool CheckEntryText(TPrompter& prompter, QWidget* parent, int lang, std::string& text, bool abbreviation, bool extra) {
-    const std::optional<std::string> refused = CheckWordChars(lang, text, abbreviation, extra);
+    const std::optional<TEditMessage> refused = CheckWordChars(lang, text, abbreviation, extra);
     if (!refused) return true;
-    prompter.Ask(parent, QStringLiteral("Ошибка"), FromCp1251(*refused), TButtons::Ok,
-                 TIcon::Warning, TAnswer::Ok);
+    prompter.Ask(parent, Msg(TMsg::Error), MessageText(*refused), TButtons::Ok, TIcon::Warning, TAnswer::Ok);
     return false;
 }
 

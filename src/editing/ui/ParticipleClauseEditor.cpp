@@ -2,9 +2,11 @@
 
 #include "app/Localizer.h"
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "dictionary/LanguageSwitch.h"
 #include "editing/ui/DoneCancelButtons.h"
+#include "editing/ui/EditMessageText.h"
 #include "editing/ui/WordEditors.h"
 #include "ground/Language.h"
 #include "morphology/KindNames.h"
@@ -74,7 +76,7 @@ void TfrmEdSpecColloc::ShowClause() {
 
 void TfrmEdSpecColloc::Done() {
     if (const auto refusal = clause_.CheckSave()) {
-        prompter_.Ask(this, QStringLiteral("Error"), FromCp1251(*refusal), TButtons::Ok, TIcon::Error, TAnswer::Ok);
+        prompter_.Ask(this, Msg(TMsg::Error), MessageText(*refusal), TButtons::Ok, TIcon::Error, TAnswer::Ok);
         cbVariant->setFocus();
         return;
     }
@@ -89,8 +91,7 @@ bool EditParticipleClause(TWordEditors& editors, QWidget* parent, const std::str
         if (text.empty()) clause.Rebuild(no, code, negation);
         else clause.Parse(text);
     } catch (const std::exception& e) {
-        editors.Prompter.Ask(parent, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
-                             TAnswer::Ok);
+        editors.Prompter.Ask(parent, Msg(TMsg::Error), FailureText(e), TButtons::Ok, TIcon::Error, TAnswer::Ok);
         return false;
     }
     TfrmEdSpecColloc dialog(clause, editors.Prompter, parent);

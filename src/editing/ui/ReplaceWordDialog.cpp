@@ -2,6 +2,7 @@
 
 #include "app/Localizer.h"
 #include "app/PaneText.h"
+#include "editing/ui/EditMessageText.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -17,9 +18,9 @@ namespace kunimor::app {
 
 TfReplaceWord::TfReplaceWord(const TReplacementPlan& plan, QWidget* parent) : QDialog(parent), plan_(plan) {
     MarkRuntimeText(*this);  // the caption names the word
-    setWindowTitle(FromCp1251(plan.Caption));
+    setWindowTitle(MessageText(plan.Caption));
     auto* layout = new QVBoxLayout(this);
-    txtInfo = new QLabel(FromCp1251(plan.Info).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n'), this);
+    txtInfo = new QLabel(MessageText(plan.Info).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n'), this);
     txtInfo->setWordWrap(true);
     MarkRuntimeText(*txtInfo);
     layout->addWidget(txtInfo);

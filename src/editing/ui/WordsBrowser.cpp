@@ -3,6 +3,7 @@
 #include "app/Labelled.h"
 #include "app/Localizer.h"
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "app/Prompter.h"
 #include "dictionary/DirectionSwitch.h"
 #include "editing/ui/BrowserHooks.h"
@@ -29,7 +30,7 @@ namespace {
 
 int openBrowsers = 0;  // words browsers open now, the outermost first
 
-QString LanguageName(int lang) { return lang == 1 ? QStringLiteral("Беларуская мова") : QStringLiteral("Русский язык"); }
+QString LanguageName(int lang) { return Msg(lang == 1 ? TMsg::LanguageNameBel : TMsg::LanguageNameRus); }
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint, bool checkable) {
     auto* b = new QToolButton(parent);
@@ -132,7 +133,7 @@ TfrmBrWords::TfrmBrWords(TBelEditModule& module, TPrompter& prompter, int lang, 
 
     model_->Select(filter_, true);
     GoToRow(0);
-    const QString caption = QStringLiteral("Словарь (%1)").arg(LanguageName(lang_));
+    const QString caption = Msg(TMsg::WordsCaption).arg(LanguageName(lang_));
     MarkRuntimeText(*this);  // the caption names the dictionary's language
     setWindowTitle(openBrowsers == 0 ? caption : QStringLiteral("%1 :%2").arg(caption).arg(openBrowsers + 1));
     ++openBrowsers;
@@ -192,9 +193,9 @@ void TfrmBrWords::ApplyFilters(bool recount) {
 void TfrmBrWords::RefreshStatus() {
     const int row = CurrentRow();
     if (filter_.Active())
-        stPos->setText(QStringLiteral("Отобрано: %1 записей").arg(selection_.Counted()));
+        stPos->setText(Msg(TMsg::SelectedCount).arg(selection_.Counted()));
     else
-        stPos->setText(QStringLiteral("Запись %1 из %2").arg(row + 1).arg(selection_.Size()));
+        stPos->setText(Msg(TMsg::RecordOf).arg(row + 1).arg(selection_.Size()));
     mmGlossary->clear();
     if (row < 0 || selection_.EtalonNoAt(row) < 0) return;
     module_.LoadEtalon(lang_, selection_.EtalonNoAt(row));
@@ -238,26 +239,19 @@ void TfrmBrWords::InsertWord() {
 void TfrmBrWords::DeleteWord() {
     const int32_t no = CurrentNo();
     if (no == 0) return;
-    if (prompter_.Ask(this, QStringLiteral("Confirm"), QStringLiteral("Вы действительно хотите удалить текущее слово?"),
-                      TButtons::OkCancel, TIcon::Question, TAnswer::Ok) != TAnswer::Ok)
+    if (prompter_.Ask(this, Msg(TMsg::Confirm), Msg(TMsg::ConfirmDeleteWord), TButtons::OkCancel, TIcon::Question, TAnswer::Ok) != TAnswer::Ok)
         return;
     const QString lemma = FromCp1251(selection_.LemmaAt(CurrentRow()));
     Keeping([&] {
         if (module_.IsProtectedWord(lang_, no)) {
-            prompter_.Ask(this, QStringLiteral("Warning"),
-                          QStringLiteral("Слово \"%1\" имеет специальное назначение.\r\nВы не можете его удалить").arg(lemma),
-                          TButtons::Ok, TIcon::Warning, TAnswer::Ok);
+            prompter_.Ask(this, Msg(TMsg::Warning), Msg(TMsg::WordUndeletable).arg(lemma), TButtons::Ok, TIcon::Warning, TAnswer::Ok);
             return;
         }
         if (const int32_t colloc = module_.ForEachCollocOfWord(lang_, no, nullptr); colloc > 0) {
             module_.LoadColloc(lang_, colloc);
             int alt = 0, form = 0;
             const std::string text = module_.CollocTextAny(lang_, module_.CurColloc, 30, alt, form);
-            if (prompter_.Ask(this, QStringLiteral("Warning"),
-                              QStringLiteral("Удаляемое слово содержится в словосочетаниях,\rнапример: \"%1\".\r"
-                                             "Все такие сочетания также будут удалены.\rПродолжить?")
-                                  .arg(FromCp1251(text)),
-                              TButtons::YesNo, TIcon::Warning, TAnswer::No) != TAnswer::Yes)
+            if (prompter_.Ask(this, Msg(TMsg::Warning), Msg(TMsg::DeleteWordCollocs).arg(FromCp1251(text)), TButtons::YesNo, TIcon::Warning, TAnswer::No) != TAnswer::Yes)
                 return;
         }
         module_.DeleteWord(lang_, no, true);

@@ -1,6 +1,7 @@
 #include "editing/ui/WordsModel.h"
 
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "dictionary/TagCodes.h"
 #include "editing/EntryLabels.h"
 #include "ground/Error.h"
@@ -65,10 +66,10 @@ QVariant TWordsModel::headerData(int section, Qt::Orientation orientation, int r
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return QString();
     switch (section) {
-        case colType: return QStringLiteral("Тип");
-        case colLemma: return selection_.Lang() == 1 ? QStringLiteral("Лема") : QStringLiteral("Лемма");
-        case colTheme: return QStringLiteral("Тематика");
-        case colForms: return QStringLiteral("Другие формы слова");
+        case colType: return Msg(TMsg::ColumnType);
+        case colLemma: return Msg(selection_.Lang() == 1 ? TMsg::ColumnLemmaBel : TMsg::ColumnLemmaRus);
+        case colTheme: return Msg(TMsg::ColumnTheme);
+        case colForms: return Msg(TMsg::ColumnOtherForms);
         default: return {};
     }
 }
