@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Localizer.h"
+#include "ground/Language.h"
 
 namespace kunimor::app {
 namespace {
@@ -27,5 +28,7 @@ QString Msg(TMsg id) {
     // texts with CR.
     return Localizer().ResourceString(static_cast<int>(id), builtIn).replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
 }
+
+QString LanguageNameText(int lang) { return Msg(lang == kBelarusian ? TMsg::LanguageNameBel : TMsg::LanguageNameRus); }
 
 }  // namespace kunimor::app

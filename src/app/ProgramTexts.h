@@ -134,7 +134,29 @@ namespace kunimor::app {
     X(1156, ColumnLemmaRus, "Лемма")                                                                                   \
     X(1157, ColumnOtherForms, "Другие формы слова")                                                                    \
     X(1158, ColumnAbbrBel, "Беларускія скароты")                                                                       \
-    X(1159, ColumnAbbrRus, "Русские сокращения")
+    X(1159, ColumnAbbrRus, "Русские сокращения")                                                                       \
+    X(1160, ArticleCaption, "Словарная статья")                                                                        \
+    X(1161, ArticleCaptionNested, "Словарная статья :%1")                                                              \
+    X(1162, ArticleKind, "Часть речи: %1")                                                                             \
+    X(1163, ConfirmDeleteTranslation, "Вы действительно хотите удалить\rперевод \"%1\"\rиз списка переводов?")         \
+    X(1164, ConfirmExclusivePriority, "Вы пытаетесь изменить эксклюзивный приоритет.\rЭта степень приоритетности перевода используется только в\rисключительных случаях, так как может нарушить\rлогику работы алгоритма перевода.\r\rВы действительно хотите изменить приоритет этого перевода?") \
+    X(1165, SingleWordOnly, "Вы не можете использовать здесь словосочетание.\rТолько одиночное слово!")                \
+    X(1166, WordFormsCaption, "Формы слова \"%1\" - %2")                                                               \
+    X(1167, AltFormMark, "(альт.) %1")                                                                                 \
+    X(1168, FormHasErrorsGoOn, "Форма \"%1\" содержит ошибки:\r%2\rВсе равно перейти к следующей форме?")              \
+    X(1169, FormMaybeWrongGoOn, "Возможно, форма \"%1\" написана неправильно:\r%2\rВсе равно перейти к следующей форме?") \
+    X(1170, NoParadigmFits, "Невозможно подобрать эталон, который\rизменялся бы так же, как и слово \"%1\".")          \
+    X(1171, AddParadigmQuestion, "Невозможно подобрать эталон, который\rизменялся бы так же, как и слово \"%1\".\rХотите ли Вы добавить это слово в список\rэталонных слов программы?") \
+    X(1172, FormMaybeWrongSave, "Возможно, форма \"%1\" написана неправильно:\r%2\rВсе равно сохранить?")              \
+    X(1173, FormHasErrors, "Форма \"%1\" содержит ошибки:\r%2")                                                        \
+    X(1174, GenderNotSet, "Не определен род/число существительного!")                                                  \
+    X(1175, ReflexiveFormsDiffer, "Обнаружена форма возвратного глагола,\rкоторая не соответствует форме невозвратного глагола.\rИсправить все такие формы автоматически?") \
+    X(1176, FormsDisagree, "Формы слова не согласованы между собой.\rПроверьте их еще раз.")                           \
+    X(1177, NoCanonicalForm, "Не определена каноническая форма слова!")                                                \
+    X(1178, KindNotChosen, "Не определено:\rк какой части речи относится слово?!")                                     \
+    X(1179, TranslationFor, "Перевод для \"%1\"")                                                                      \
+    X(1180, ChooseDictionaryTranslation, "Выбор перевода со словаря")                                                  \
+    X(1181, WordAlreadyTranslated, "Такое слово уже имеется в словаре переводов !")
 
 enum class TMsg : int {
 #define KUNIMOR_TEXT_ID(id, name, text) name = id,
@@ -153,5 +175,8 @@ std::span<const TProgramText> ProgramTexts();
 
 // The message in the interface language, else its built-in text.
 QString Msg(TMsg id);
+
+// The name of a dictionary language (kRussian, kBelarusian) in the interface language.
+QString LanguageNameText(int lang);
 
 }  // namespace kunimor::app

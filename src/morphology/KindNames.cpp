@@ -43,7 +43,6 @@ constexpr std::string_view kAnimacyNames[2][3] = {
 }  // namespace
 
 std::string_view KindName(int lang, int kind) { return Pick(kKindNames, lang, kind); }
-std::string_view LanguageName(int lang) { return lang == 1 ? "Беларуская мова"_cp1251 : "Русский язык"_cp1251; }
 std::string_view GenderName(int lang, int gender) { return Pick(kGenderNames, lang, gender); }
 std::string_view GenderShortName(int lang, int gender) { return Pick(kGenderShortNames, lang, gender); }
 std::string_view AnimacyShortName(int lang, int animacy) { return Pick(kAnimacyShortNames, lang, animacy); }

@@ -7,8 +7,6 @@ namespace kunimor {
 // Display names (Windows-1251) in the language given (Belarusian for 1,
 // Russian otherwise); a code out of range reads as 0, "not defined".
 std::string_view KindName(int lang, int kind);
-// "Беларуская мова" for 1, "Русский язык" otherwise.
-std::string_view LanguageName(int lang);
 std::string_view GenderName(int lang, int gender);
 // The short names of a gender ("м.р.") and of an animacy 0-2 ("одуш.").
 std::string_view GenderShortName(int lang, int gender);

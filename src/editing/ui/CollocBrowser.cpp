@@ -114,7 +114,7 @@ TfrmBrColloc::TfrmBrColloc(TBelEditModule& module, TPrompter& prompter, int lang
 
     model_->Select(kindFilter_, onlyModified_);
     if (selection_.Size() > 0) grdColloc->setCurrentIndex(model_->index(0, 2));
-    const QString caption = Msg(TMsg::CollocsCaption).arg(Msg(lang_ == 1 ? TMsg::LanguageNameBel : TMsg::LanguageNameRus));
+    const QString caption = Msg(TMsg::CollocsCaption).arg(LanguageNameText(lang_));
     MarkRuntimeText(*this);  // the caption names the dictionary's language
     setWindowTitle(openBrowsers == 0 ? caption : QStringLiteral("%1 :%2").arg(caption).arg(openBrowsers + 1));
     ++openBrowsers;

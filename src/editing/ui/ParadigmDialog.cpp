@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/ProgramTexts.h"
 #include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
@@ -132,16 +133,14 @@ bool TfrmEdEtalon::FormAccepted(int row, int column) {
     const int verdict = analyzer.CheckWord(0, form);
     if (verdict == kSpellWarning) {
         if (editors_.Prompter.Ask(this, QStringLiteral("Warning"),
-                                  QStringLiteral("Возможно, форма \"%1\" написана неправильно:\r%2\rВсе равно сохранить?")
-                                      .arg(FromCp1251(form), FromCp1251(analyzer.SpellExplanation)),
+                                  Msg(TMsg::FormMaybeWrongSave).arg(FromCp1251(form), FromCp1251(analyzer.SpellExplanation)),
                                   TButtons::YesNoCancel, TIcon::Warning, TAnswer::No) == TAnswer::Yes) {
             ProcessFreqLists().AddWordTrigrams(form);
             return true;
         }
     } else if (verdict == kSpellError) {
         editors_.Prompter.Ask(this, QStringLiteral("Error"),
-                              QStringLiteral("Форма \"%1\" содержит ошибки:\r%2")
-                                  .arg(FromCp1251(form), FromCp1251(analyzer.SpellExplanation)),
+                              Msg(TMsg::FormHasErrors).arg(FromCp1251(form), FromCp1251(analyzer.SpellExplanation)),
                               TButtons::Ok, TIcon::Error, TAnswer::Ok);
     } else {
         return true;
@@ -153,7 +152,7 @@ bool TfrmEdEtalon::FormAccepted(int row, int column) {
 void TfrmEdEtalon::accept() {
     const int kind = cbKind->currentIndex() + 1;
     if (kind == kNoun && rgRod->checkedId() < 1) {
-        editors_.Prompter.Ask(this, QStringLiteral("Warning"), QStringLiteral("Не определен род/число существительного!"),
+        editors_.Prompter.Ask(this, QStringLiteral("Warning"), Msg(TMsg::GenderNotSet),
                               TButtons::Ok, TIcon::Warning, TAnswer::Ok);
         rgRod->button(1)->setFocus();
         return;
@@ -170,8 +169,7 @@ void TfrmEdEtalon::accept() {
     if (IsVerb(kind) && !seeker.CheckReflexiveForms(formNo, alt, suggestion)) {
         grdForms->setCurrentCell(formNo - 1, alt ? kAltColumn : kMainColumn);
         if (editors_.Prompter.Ask(this, QStringLiteral("Warning"),
-                                  QStringLiteral("Обнаружена форма возвратного глагола,\rкоторая не соответствует форме "
-                                                 "невозвратного глагола.\rИсправить все такие формы автоматически?"),
+                                  Msg(TMsg::ReflexiveFormsDiffer),
                                   TButtons::YesNo, TIcon::Warning, TAnswer::No) == TAnswer::Yes) {
             do {
                 grdForms->item(formNo - 1, alt ? kAltColumn : kMainColumn)->setText(FromCp1251(suggestion));
@@ -182,7 +180,7 @@ void TfrmEdEtalon::accept() {
     }
     if (!seeker.FindStemAndForms()) {
         editors_.Prompter.Ask(this, QStringLiteral("Warning"),
-                              QStringLiteral("Формы слова не согласованы между собой.\rПроверьте их еще раз."),
+                              Msg(TMsg::FormsDisagree),
                               TButtons::Ok, TIcon::Warning, TAnswer::Ok);
         grdForms->setFocus();
         return;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ProgramTexts.h"
 #include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
@@ -48,9 +49,9 @@ TfrmNewTrans::TfrmNewTrans(TWordEditors& editors, int targetLang, const std::str
     : QDialog(editors.Parent), editors_(editors), suggestions_(suggestions) {
     setObjectName(QStringLiteral("TfrmNewTrans"));
     MarkRuntimeText(*this);  // the caption names the word
-    setWindowTitle(QStringLiteral("Перевод для \"%1\"").arg(FromCp1251(lemma)));
+    setWindowTitle(Msg(TMsg::TranslationFor).arg(FromCp1251(lemma)));
     auto* layout = new QVBoxLayout(this);
-    auto* stLang = new QLabel(FromCp1251(LanguageName(targetLang)), this);
+    auto* stLang = new QLabel(LanguageNameText(targetLang), this);
     auto* stWordKind = new QLabel(FromCp1251(KindName(targetLang, kind)), this);
     for (QLabel* fromData : {stLang, stWordKind}) {
         MarkRuntimeText(*fromData);
@@ -142,13 +143,13 @@ bool SelectExistingTranslation(TWordEditors& editors, int targetLang, int kind, 
 
     QDialog dialog(editors.Parent);
     dialog.setObjectName(QStringLiteral("TfrmSelTrans"));
-    dialog.setWindowTitle(QStringLiteral("Выбор перевода со словаря"));
+    dialog.setWindowTitle(Msg(TMsg::ChooseDictionaryTranslation));
     auto* layout = new QVBoxLayout(&dialog);
     auto* field = new QLineEdit(FromCp1251(text), &dialog);
     field->setEnabled(false);
     layout->addWidget(field);
-    layout->addWidget(new QLabel(QStringLiteral("Такое слово уже имеется в словаре переводов !"), &dialog));
-    layout->addWidget(new QLabel(FromCp1251(LanguageName(targetLang)) + ", " + FromCp1251(KindName(targetLang, kind)), &dialog));
+    layout->addWidget(new QLabel(Msg(TMsg::WordAlreadyTranslated), &dialog));
+    layout->addWidget(new QLabel(LanguageNameText(targetLang) + ", " + FromCp1251(KindName(targetLang, kind)), &dialog));
     auto* group = new QGroupBox(QStringLiteral("Варианты перевода:"), &dialog);
     auto* groupLayout = new QVBoxLayout(group);
     QButtonGroup variants(&dialog);

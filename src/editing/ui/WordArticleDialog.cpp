@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ProgramTexts.h"
 #include "app/DictionaryAutoSave.h"
 #include "app/Labelled.h"
 #include "app/Localizer.h"
@@ -62,8 +63,7 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no, int participleSlot, bool
     : QDialog(editors.Parent), Article(editors.Module), editors_(editors), no_(no), slot_(participleSlot),
       negated_(negated) {
     setObjectName(QStringLiteral("TfrmSlovo"));
-    setWindowTitle(nesting == 0 ? QStringLiteral("Словарная статья")
-                                : QStringLiteral("Словарная статья :%1").arg(nesting + 1));
+    setWindowTitle(nesting == 0 ? Msg(TMsg::ArticleCaption) : Msg(TMsg::ArticleCaptionNested).arg(nesting + 1));
     ++nesting;
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
@@ -72,7 +72,7 @@ TfrmSlovo::TfrmSlovo(TWordEditors& editors, int32_t no, int participleSlot, bool
     stLemma = Named(new QLabel(this), "stLemma");
     MarkRuntimeText(*stLemma);
     header->addWidget(stLemma, 1);
-    stLang = Named(new QLabel(FromCp1251(LanguageName(SourceLang)), this), "stLang");
+    stLang = Named(new QLabel(LanguageNameText(SourceLang), this), "stLang");
     MarkRuntimeText(*stLang);  // the word's language
     stLang->setToolTip(QStringLiteral("Язык оригинала"));
     header->addWidget(stLang);
@@ -310,7 +310,7 @@ void TfrmSlovo::ShowRow() {
     if (row != glossaryRow_) StoreGlossary();
     refreshing_ = true;
     const TArticleRow& r = Article.Rows[static_cast<size_t>(row)];
-    stWordKind->setText(QStringLiteral("Часть речи: ") + FromCp1251(KindName(SourceLang, r.Kind)));
+    stWordKind->setText(Msg(TMsg::ArticleKind).arg(FromCp1251(KindName(SourceLang, r.Kind))));
     lbTrans->clear();
     for (const TArticleTrans& t : r.Trans) lbTrans->addItem(TransText(t));
     if (!r.Trans.empty()) lbTrans->setCurrentRow(0);
@@ -559,8 +559,7 @@ void TfrmSlovo::DeleteTranslation() {
     if (trans < 0) return;
     const TArticleRow r = Article.Rows[static_cast<size_t>(row)];
     if (editors_.Prompter.Ask(this, QStringLiteral("Confirm"),
-                              QStringLiteral("Вы действительно хотите удалить\rперевод \"%1\"\rиз списка переводов?")
-                                  .arg(FromCp1251(r.Trans[static_cast<size_t>(trans)].Text)),
+                              Msg(TMsg::ConfirmDeleteTranslation).arg(FromCp1251(r.Trans[static_cast<size_t>(trans)].Text)),
                               TButtons::YesNoCancel, TIcon::Question, TAnswer::No) != TAnswer::Yes)
         return;
     Article.DeleteTranslation(row, trans);
@@ -574,10 +573,7 @@ void TfrmSlovo::MovePriority(bool up) {
     const TArticleTrans& t = r.Trans[static_cast<size_t>(trans)];
     if (TWordArticle::TouchesExclusive(t.Priority, up) &&
         editors_.Prompter.Ask(this, QStringLiteral("Confirm"),
-                              QStringLiteral("Вы пытаетесь изменить эксклюзивный приоритет.\rЭта степень приоритетности "
-                                             "перевода используется только в\rисключительных случаях, так как может "
-                                             "нарушить\rлогику работы алгоритма перевода.\r\rВы действительно хотите "
-                                             "изменить приоритет этого перевода?"),
+                              Msg(TMsg::ConfirmExclusivePriority),
                               TButtons::YesNoCancel, TIcon::Question, TAnswer::No) != TAnswer::Yes)
         return;
     const int32_t rowNo = r.No, transNo = t.No;

@@ -1,5 +1,6 @@
 #include "editing/ui/WordEditors.h"
 
+#include "app/ProgramTexts.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
@@ -54,7 +55,7 @@ int32_t AddNewEntry(TWordEditors& editors, std::string text, int flags, int kind
         if (HasSeveralWords(lang, text)) {
             if (flags & kAllowCollocations) return AddCollocationEntry(editors, editors.Parent, text, flags, kind, tag);
             editors.Prompter.Ask(editors.Parent, QStringLiteral("Warning"),
-                                 QStringLiteral("Вы не можете использовать здесь словосочетание.\rТолько одиночное слово!"),
+                                 Msg(TMsg::SingleWordOnly),
                                  TButtons::Ok, TIcon::Warning, TAnswer::Ok);
             kind = 0;
             continue;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/ProgramTexts.h"
 #include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
@@ -32,7 +33,7 @@ TfrmSklonenie::TfrmSklonenie(TWordEditors& editors, int lang, int kind, const st
     : QDialog(editors.Parent), editors_(editors), session_(editors.Module, lang, kind, word, tag), wordNo_(wordNo) {
     setObjectName(QStringLiteral("TfrmSklonenie"));
     MarkRuntimeText(*this);  // the caption names the word and its part of speech
-    setWindowTitle(QStringLiteral("Формы слова \"%1\" - %2").arg(FromCp1251(word), FromCp1251(KindName(lang, kind))));
+    setWindowTitle(Msg(TMsg::WordFormsCaption).arg(FromCp1251(word), FromCp1251(KindName(lang, kind))));
     auto* layout = new QVBoxLayout(this);
     history_ = new QVBoxLayout;
     layout->addLayout(history_);
@@ -102,7 +103,7 @@ void TfrmSklonenie::ShowQuestion() {
     grdCandidates->resizeColumnToContents(0);
     stDescription->setText(FromCp1251(session_.Description()));
     QString question = FromCp1251(session_.Question());
-    if (session_.Alt()) question = QStringLiteral("(альт.) ") + question;
+    if (session_.Alt()) question = Msg(TMsg::AltFormMark).arg(question);
     lblQuestion->setText(question);
     lblQuestion->setEnabled(!session_.Alt());
     btnBack->setEnabled(session_.CanGoBack());
@@ -128,8 +129,7 @@ bool TfrmSklonenie::FormSpellingAccepted(std::string& form) {
     if (verdict != kSpellError && verdict != kSpellWarning) return true;
     const bool error = verdict == kSpellError;
     const QString text =
-        (error ? QStringLiteral("Форма \"%1\" содержит ошибки:\r%2\rВсе равно перейти к следующей форме?")
-               : QStringLiteral("Возможно, форма \"%1\" написана неправильно:\r%2\rВсе равно перейти к следующей форме?"))
+        Msg(error ? TMsg::FormHasErrorsGoOn : TMsg::FormMaybeWrongGoOn)
             .arg(FromCp1251(form), FromCp1251(analyzer.SpellExplanation));
     if (editors_.Prompter.Ask(this, error ? QStringLiteral("Error") : QStringLiteral("Warning"), text,
                               TButtons::YesNoCancel, error ? TIcon::Error : TIcon::Warning,
@@ -183,15 +183,14 @@ bool TfrmSklonenie::Complete() {
 }
 
 bool TfrmSklonenie::OfferNewParadigm() {
-    QString text = QStringLiteral("Невозможно подобрать эталон, который\rизменялся бы так же, как и слово \"%1\".")
-                       .arg(FromCp1251(session_.Word()));
+    const QString word = FromCp1251(session_.Word());
     if (!Settings.AdvTrans) {
-        editors_.Prompter.Ask(this, QStringLiteral("Warning"), text, TButtons::Ok, TIcon::Warning, TAnswer::Ok);
+        editors_.Prompter.Ask(this, QStringLiteral("Warning"), Msg(TMsg::NoParadigmFits).arg(word), TButtons::Ok,
+                              TIcon::Warning, TAnswer::Ok);
         return false;
     }
-    text += QStringLiteral("\rХотите ли Вы добавить это слово в список\rэталонных слов программы?");
-    if (editors_.Prompter.Ask(this, QStringLiteral("Warning"), text, TButtons::YesNo, TIcon::Warning, TAnswer::No) !=
-        TAnswer::Yes)
+    if (editors_.Prompter.Ask(this, QStringLiteral("Warning"), Msg(TMsg::AddParadigmQuestion).arg(word),
+                              TButtons::YesNo, TIcon::Warning, TAnswer::No) != TAnswer::Yes)
         return false;
     TParadigmEdit edit{session_.Lang(), "", session_.Kind(), 0, session_.EnteredForms()};
     if (!EditParadigm(editors_, edit, false)) return false;

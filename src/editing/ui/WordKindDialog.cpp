@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ProgramTexts.h"
 #include "app/Localizer.h"
 #include "app/PaneText.h"
 #include "app/Prompter.h"
@@ -44,7 +45,7 @@ TfrmWordKind::TfrmWordKind(TWordEditors& editors, int lang, bool abbreviationAll
     setObjectName(QStringLiteral("TfrmWordKind"));
     setWindowTitle(QStringLiteral("Новая словарная статья"));
     auto* layout = new QVBoxLayout(this);
-    auto* stLang = new QLabel(FromCp1251(LanguageName(lang)), this);
+    auto* stLang = new QLabel(LanguageNameText(lang), this);
     stLang->setObjectName(QStringLiteral("stLang"));
     MarkRuntimeText(*stLang);  // the word's language
     layout->addWidget(stLang);
@@ -117,14 +118,14 @@ int TfrmWordKind::Kind() const { return rgKind->checkedId() > 0 ? rgKind->checke
 void TfrmWordKind::accept() {
     std::string text = Text();
     if (text.empty()) {
-        editors_.Prompter.Ask(this, QStringLiteral("Warning"), QStringLiteral("Не определена каноническая форма слова!"),
+        editors_.Prompter.Ask(this, QStringLiteral("Warning"), Msg(TMsg::NoCanonicalForm),
                               TButtons::Ok, TIcon::Warning, TAnswer::Ok);
         edtWord->setFocus();
         return;
     }
     if (!Abbreviation() && Kind() == 0) {
         editors_.Prompter.Ask(this, QStringLiteral("Warning"),
-                              QStringLiteral("Не определено:\rк какой части речи относится слово?!"), TButtons::Ok,
+                              Msg(TMsg::KindNotChosen), TButtons::Ok,
                               TIcon::Warning, TAnswer::Ok);
         rgKind->button(1)->setFocus();
         return;

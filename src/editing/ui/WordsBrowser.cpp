@@ -30,8 +30,6 @@ namespace {
 
 int openBrowsers = 0;  // words browsers open now, the outermost first
 
-QString LanguageName(int lang) { return Msg(lang == 1 ? TMsg::LanguageNameBel : TMsg::LanguageNameRus); }
-
 QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint, bool checkable) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -133,7 +131,7 @@ TfrmBrWords::TfrmBrWords(TBelEditModule& module, TPrompter& prompter, int lang, 
 
     model_->Select(filter_, true);
     GoToRow(0);
-    const QString caption = Msg(TMsg::WordsCaption).arg(LanguageName(lang_));
+    const QString caption = Msg(TMsg::WordsCaption).arg(LanguageNameText(lang_));
     MarkRuntimeText(*this);  // the caption names the dictionary's language
     setWindowTitle(openBrowsers == 0 ? caption : QStringLiteral("%1 :%2").arg(caption).arg(openBrowsers + 1));
     ++openBrowsers;
