@@ -6,6 +6,7 @@
 #include "morphology/FormCodes.h"
 #include "translator/AgreementRules.h"
 #include "translator/ElementList.h"
+#include "translator/SourceText.h"
 
 namespace kunimor {
 namespace {
@@ -88,6 +89,32 @@ bool RestrictPredicate(TWordEl* lastVerb, unsigned genders) {
     return RemoveReadings(el, [&](const TWordForm& f) { return nominative(f) && !((genders >> f.Gender) & 1); });
 }
 
+// A feminine noun in the nominative earlier in the clause, which may be a
+// subject with more words between it and the verb than a phrase takes.
+bool FeminineNominativeBefore(TWordEl* lastVerb) {
+    for (TWordEl* el = lastVerb; el->Prev; el = el->Prev) {
+        if (SepAfter(el->Prev) != ' ' || SourceRange(el->Prev->EndPos, el->StartPos).find('\n') != std::string::npos)
+            break;
+        if (AnyReading(el->Prev, [](const TWordForm& f) { return IsNominativeNoun(f) && f.Gender == kFeminine; }))
+            return true;
+    }
+    return false;
+}
+
+// Belarusian writes a past feminine and neuter alike (атрымалася); with no
+// subject to agree with, the clause is impersonal and the verb neuter.
+bool PreferNeuterPast(const TVerbGroup& group, TWordEl* lastVerb) {
+    if (FeminineNominativeBefore(lastVerb)) return false;
+    constexpr int kPastFeminine = 10;
+    constexpr int kPastNeuter = 11;
+    const auto pastIn = [](int form) { return [form](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == form; }; };
+    bool removed = false;
+    for (TWordEl* el = lastVerb; el && el != group.Bound; el = el->Prev)
+        if (el->Role == kVerbRole && AnyReading(el, pastIn(kPastNeuter)))
+            removed |= RemoveReadings(el, pastIn(kPastFeminine));
+    return removed;
+}
+
 }  // namespace
 
 TVerbSweep::TVerbSweep(const TWordEl* first, const TWordEl* last) {
@@ -126,6 +153,7 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
         // An infinitive has no subject; nor does a verb whose neighbour does not agree.
         removed |= RemoveReadings(subject.Head, IsNominativeNoun);
     }
+    if (!agrees) removed |= PreferNeuterPast(group, lastVerb);
     return removed;
 }
 

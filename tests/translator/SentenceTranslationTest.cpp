@@ -140,6 +140,37 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
     }
 }
 
+TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
+    const std::vector<SentenceCase> cases = {
+        // Russian н before a third-person pronoun only after a preposition,
+        // and not when the pronoun says whose
+        {kBelarusian, "чытаю яго", "читаю его"},
+        {kBelarusian, "з яго", "с него"},
+        {kBelarusian, "з яго кнігай", "с его книгой"},
+        // after a word that only says whose, the noun tells the case
+        {kBelarusian, "з яго дома", "из его дома"},
+        {kBelarusian, "з дома брата", "из дома брата"},
+        // a past feminine and neuter written alike: neuter without a subject
+        {kBelarusian, "Не чытала.", "Не читало."},
+        {kBelarusian, "Кніга чытала.", "Книга читала."},
+        {kBelarusian, "Кніга з братам чытала.", "Книга с братом читала."},
+        // a form that is a locative singular and an accusative plural (or
+        // a genitive) after у is the place, unless the attributes say not
+        {kBelarusian, "у паліцы", "в полке"},
+        {kBelarusian, "у дзве паліцы", "в две полки"},
+        // да: to a number how far, after a noun towards what
+        {kBelarusian, "да 5", "до 5"},
+        {kBelarusian, "дом да дома", "дом к дому"},
+        {kBelarusian, "чытаю да дома", "читаю до дома"},
+        // які before a hyphened particle is indefinite, never relative
+        {kBelarusian, "брат, які-небудзь брат", "брат, какой-небудзь брат"},
+    };
+    for (const SentenceCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(Translate(c.from, c.source), c.translation);
+    }
+}
+
 TEST_F(SentenceTranslation, QuotesAndDashesAreTheTargetsOwn) {
     const std::vector<SentenceCase> cases = {
         {kRussian, "дом - \"дом\"", "дом — «дом»"},
