@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "dictionary/BelModule.h"
+#include "dictionary/Schema.h"
+#include "ground/Direction.h"
+#include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "morphology/FormCodes.h"
 #include "translator/AgreementRules.h"
 #include "translator/ElementList.h"
-#include "translator/SourceText.h"
 
 namespace kunimor {
 namespace {
@@ -55,6 +58,36 @@ bool KeepGroupVerbs(const TVerbGroup& group, TWordEl* lastVerb, bool narrow, uns
     return removed;
 }
 
+// The dictionary has el's word as an unchangeable word too, whatever
+// readings the rules left it: such a subject is doubtful (як: how, yak).
+bool IsAlsoUnchangeable(TBelModule& module, const TWordEl* el) {
+    const std::string text = LowerCaseCyr(WrittenText(*el));
+    Table& words = module.WordsTable(SourceLang);
+    if (!words.Locate("Osnova", {Value(text)})) return false;
+    for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
+        if (words.GetInt(WordsField::EtalonNo) == -1) return true;
+    return false;
+}
+
+// A lone verb with a subject of the third person is not an infinitive,
+// where one form is both (знаходзіцца: to be, is).
+bool DropLoneInfinitive(TBelModule& module, const TSubject& subject, const TVerbGroup& group, TWordEl* lastVerb) {
+    constexpr int kThirdSingular = 6;
+    constexpr int kThirdPlural = 7;
+    if (group.VerbCount != 1 || IsPersonalPronoun(module, subject.Head) || !AnyReading(subject.Head, IsNominativeNoun) ||
+        IsAlsoUnchangeable(module, subject.Head))
+        return false;
+    for (const TWordEl* el = subject.Head; el && el != lastVerb; el = el->Next)
+        if (LineBreakAfter(el)) return false;
+    unsigned forms = 0;
+    for (int g = kMasculine; g <= kNeuter; ++g)
+        if ((subject.Genders >> g) & 1) forms |= 1u << kThirdSingular;
+    if ((subject.Genders >> kPlural) & 1) forms |= 1u << kThirdPlural;
+    const auto personal = [forms](const TWordForm& f) { return IsVerb(f.Kind) && ((forms >> BaseVerbForm(f.Form)) & 1); };
+    if (!AnyReading(lastVerb, personal)) return false;
+    return RemoveReadings(lastVerb, [](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == 1; });
+}
+
 bool RestrictSubjectAndGroup(const TSubject& subject, const TVerbGroup& group, TWordEl* lastVerb) {
     bool removed = RemoveReadings(subject.Head, [](const TWordForm& f) { return !IsNominativeNoun(f); });
     removed |= KeepGroupVerbs(group, lastVerb, group.Genders != 0, subject.Persons);
@@ -89,13 +122,13 @@ bool RestrictPredicate(TWordEl* lastVerb, unsigned genders) {
     return RemoveReadings(el, [&](const TWordForm& f) { return nominative(f) && !((genders >> f.Gender) & 1); });
 }
 
-// A feminine noun in the nominative earlier in the clause, which may be a
-// subject with more words between it and the verb than a phrase takes.
+// A feminine word in the nominative earlier in the clause, which may be a
+// subject with more words between it and the verb than a phrase takes, or
+// a pronoun (яна).
 bool FeminineNominativeBefore(TWordEl* lastVerb) {
     for (TWordEl* el = lastVerb; el->Prev; el = el->Prev) {
-        if (SepAfter(el->Prev) != ' ' || SourceRange(el->Prev->EndPos, el->StartPos).find('\n') != std::string::npos)
-            break;
-        if (AnyReading(el->Prev, [](const TWordForm& f) { return IsNominativeNoun(f) && f.Gender == kFeminine; }))
+        if (SepAfter(el->Prev) != ' ' || LineBreakAfter(el->Prev)) break;
+        if (AnyReading(el->Prev, [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1 && f.Gender == kFeminine; }))
             return true;
     }
     return false;
@@ -141,6 +174,10 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
     const TSubject subject = FindSubject(module, group, lastVerb);
     const bool agrees = subject.Match == TSubjectMatch::Agrees;
     if (agrees && subject.BeforeVerbs) {
+        // Before the subject loses its other readings, which may make it
+        // doubtful; a noun after the verb may as well be its object (можна
+        // вызначыць фармат), so only one before it counts.
+        removed |= DropLoneInfinitive(module, subject, group, lastVerb);
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= RestrictPredicate(lastVerb, subject.Genders);
         removed |= DropAround(module, subject.Bound, lastVerb->Next, false, sweep);

@@ -8,11 +8,11 @@ trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/harness.sh"
 
 fixture_counts="WForms 26
-EtalonB 16
-EtalonR 17
-Trans 48
-WordsB 42
-WordsR 42
+EtalonB 17
+EtalonR 18
+Trans 49
+WordsB 43
+WordsR 43
 StemB 9
 StemR 4
 CollocB 1

@@ -154,6 +154,14 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         {kBelarusian, "Не чытала.", "Не читало."},
         {kBelarusian, "Кніга чытала.", "Книга читала."},
         {kBelarusian, "Кніга з братам чытала.", "Книга с братом читала."},
+        // a lone verb after its subject is not the infinitive it is written
+        // alike with; without a subject it is
+        {kBelarusian, "Брат вучыць.", "Брат учит."},
+        {kBelarusian, "Браты вучацца.", "Братья учатся."},
+        {kBelarusian, "Вучыць брата.", "Учить брата."},
+        // a word in the nominative before the verb is its subject: a noun
+        // after the verb is not sought (which would change its gender)
+        {kBelarusian, "новы чытаў сабака", "новый читал собака"},
         // a form that is a locative singular and an accusative plural (or
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
