@@ -190,8 +190,22 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
         // An infinitive has no subject; nor does a verb whose neighbour does not agree.
         removed |= RemoveReadings(subject.Head, IsNominativeNoun);
     }
-    if (!agrees) removed |= PreferNeuterPast(group, lastVerb);
+    if (!agrees) {
+        removed |= PreferNeuterPast(group, lastVerb);
+        // With its subject out of reach the predicate agrees with the verbs
+        // (даныя, ..., не былі абноўлены).
+        removed |= RestrictPredicate(lastVerb, group.Genders);
+    }
     return removed;
+}
+
+bool ApplyVerblessPredicateRule(TWordEl* subject) {
+    TWordEl* predicate = subject->Next;
+    if (!predicate || SepAfter(subject) != ' ' || SepAfter(predicate) == ' ' || LineBreakAfter(subject)) return false;
+    unsigned genders = 0;
+    for (const TWordForm* f = subject->Readings; f; f = f->Next)
+        if (IsNominativeNoun(*f)) genders |= 1u << f->Gender;
+    return RestrictPredicate(subject, genders);
 }
 
 bool ApplySeveralVerbsRule(const TVerbGroup& group, TWordEl* lastVerb) {

@@ -31,6 +31,11 @@ private:
 // reading went.
 bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* lastVerb, TVerbSweep& sweep);
 
+// A noun in the nominative followed by a nominative adjective that ends
+// the clause has it for its predicate (файлы выдалены), which agrees with
+// it as after a verb.
+bool ApplyVerblessPredicateRule(TWordEl* subject);
+
 // The verbs of a group of two or more are verbs in the forms they share.
 bool ApplySeveralVerbsRule(const TVerbGroup& group, TWordEl* lastVerb);
 

@@ -162,6 +162,12 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // a word in the nominative before the verb is its subject: a noun
         // after the verb is not sought (which would change its gender)
         {kBelarusian, "новы чытаў сабака", "новый читал собака"},
+        // an adjective ending the clause after a noun in the nominative is
+        // its predicate and agrees with it; so after a verb whose subject
+        // is out of reach
+        {kBelarusian, "Дамы новы.", "Дома новы."},
+        {kBelarusian, "Дом новы.", "Дом новый."},
+        {kBelarusian, "Кнігі, дом, чыталі новы.", "Книги, дом, читали новы."},
         // a form that is a locative singular and an accusative plural (or
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
