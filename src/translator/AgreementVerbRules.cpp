@@ -5,6 +5,7 @@
 #include "dictionary/BelModule.h"
 #include "dictionary/Schema.h"
 #include "ground/Direction.h"
+#include "ground/Cp1251Literal.h"
 #include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "morphology/FormCodes.h"
@@ -107,6 +108,24 @@ bool RestrictSubjectAndGroup(const TSubject& subject, const TVerbGroup& group, T
     return removed;
 }
 
+// A Belarusian passive participle in the nominative (уключаны, выдаленая,
+// адкрытае, узятыя), which as a predicate is short in Russian (включён).
+// Adjectives in -ны and -ты after other letters (поўны, зялёны, багаты)
+// are not participles.
+bool LooksLikeBelarusianParticiple(const TWordEl& el) {
+    if (SourceLang != kBelarusian) return false;
+    const std::string word = LowerCaseCyr(WrittenText(el));
+    for (const std::string_view ending : {"ы"_cp1251, "ая"_cp1251, "ае"_cp1251, "ыя"_cp1251}) {
+        if (word.size() < ending.size() + 3 || !word.ends_with(ending)) continue;
+        const std::string_view stem(word.data(), word.size() - ending.size());
+        const char suffix = stem.back();
+        const char vowel = stem[stem.size() - 2];
+        const std::string_view before = suffix == U'н'_cp1251 ? "аяе"_cp1251 : suffix == U'т'_cp1251 ? "ыяі"_cp1251 : "";
+        return before.find(vowel) != std::string_view::npos;
+    }
+    return false;
+}
+
 // A nominative adjective right after the verbs, with no noun after it, is
 // the predicate (файлы былі выдалены): it agrees with the subject, which
 // chooses among a participle's short forms (удален, удалены).
@@ -119,7 +138,11 @@ bool RestrictPredicate(TWordEl* lastVerb, unsigned genders) {
     for (const TWordForm* f = el->Readings; f && !agrees; f = f->Next)
         agrees = nominative(*f) && ((genders >> f->Gender) & 1);
     if (!agrees) return false;
-    return RemoveReadings(el, [&](const TWordForm& f) { return nominative(f) && !((genders >> f.Gender) & 1); });
+    const bool removed = RemoveReadings(el, [&](const TWordForm& f) { return nominative(f) && !((genders >> f.Gender) & 1); });
+    if (LooksLikeBelarusianParticiple(*el))
+        for (TWordForm* f = el->Readings; f; f = f->Next)
+            if (nominative(*f)) f->FormVar = 1;  // the short form, where the target has one
+    return removed;
 }
 
 // A feminine word in the nominative earlier in the clause, which may be a

@@ -9,10 +9,10 @@ source "$(dirname "$0")/harness.sh"
 
 fixture_counts="WForms 26
 EtalonB 17
-EtalonR 18
-Trans 49
-WordsB 43
-WordsR 43
+EtalonR 19
+Trans 50
+WordsB 44
+WordsR 44
 StemB 9
 StemR 4
 CollocB 1

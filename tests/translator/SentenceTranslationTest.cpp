@@ -168,6 +168,9 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         {kBelarusian, "Дамы новы.", "Дома новы."},
         {kBelarusian, "Дом новы.", "Дом новый."},
         {kBelarusian, "Кнігі, дом, чыталі новы.", "Книги, дом, читали новы."},
+        // a participle as a predicate is short in Russian, an adjective not
+        {kBelarusian, "Дом чытаны.", "Дом читан."},
+        {kBelarusian, "Кніга чытаная.", "Книга читана."},
         // a form that is a locative singular and an accusative plural (or
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
