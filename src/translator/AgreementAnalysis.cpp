@@ -193,7 +193,8 @@ void AnalyseAgreement(TBelModule& module) {
     for (int iterations = 2 * ReadingCount() + 1; iterations > 0; --iterations) {
         bool removed = SweepPhrases(module);
         removed |= SweepVerbs(module);
-        for (TWordEl* el = ElementList; el; el = el->Next) removed |= ApplyVerblessPredicateRule(el);
+        for (TWordEl* el = ElementList; el; el = el->Next)
+            removed |= ApplyVerblessPredicateRule(el) | PreferNeuterShortForm(el);
         if (removed) continue;
         for (TWordEl* el = ElementList; el; el = el->Next) removed |= ChooseNounOrVerb(el);
         if (!removed) break;

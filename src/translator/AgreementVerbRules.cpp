@@ -145,14 +145,16 @@ bool RestrictPredicate(TWordEl* lastVerb, unsigned genders) {
     return removed;
 }
 
+bool IsFeminineNominative(const TWordForm& f) { return IsNominalReading(f) && f.Case == 1 && f.Gender == kFeminine; }
+
 // A feminine word in the nominative earlier in the clause, which may be a
 // subject with more words between it and the verb than a phrase takes, or
 // a pronoun (яна).
 bool FeminineNominativeBefore(TWordEl* lastVerb) {
     for (TWordEl* el = lastVerb; el->Prev; el = el->Prev) {
-        if (SepAfter(el->Prev) != ' ' || LineBreakAfter(el->Prev)) break;
-        if (AnyReading(el->Prev, [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1 && f.Gender == kFeminine; }))
-            return true;
+        const char sep = SepAfter(el->Prev);
+        if (sep == ',' || sep == ':' || sep == '.' || LineBreakAfter(el->Prev)) break;
+        if (AnyReading(el->Prev, IsFeminineNominative)) return true;
     }
     return false;
 }
@@ -220,6 +222,18 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
         removed |= RestrictPredicate(lastVerb, group.Genders);
     }
     return removed;
+}
+
+bool PreferNeuterShortForm(TWordEl* el) {
+    const auto shortIn = [](int gender) {
+        return [gender](const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form == gender; };
+    };
+    // A feminine noun straight after it may be its subject (завершана праца).
+    const bool feminineAfter = el->Next && SepAfter(el) == ' ' && AnyReading(el->Next, IsFeminineNominative);
+    if (!AnyReading(el, shortIn(kFeminine)) || !AnyReading(el, shortIn(kNeuter)) || FeminineNominativeBefore(el) ||
+        feminineAfter)
+        return false;
+    return RemoveReadings(el, shortIn(kFeminine));
 }
 
 bool ApplyVerblessPredicateRule(TWordEl* subject) {

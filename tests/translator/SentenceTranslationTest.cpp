@@ -171,6 +171,11 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // a participle as a predicate is short in Russian, an adjective not
         {kBelarusian, "Дом чытаны.", "Дом читан."},
         {kBelarusian, "Кніга чытаная.", "Книга читана."},
+        // a short form written alike in the feminine and the neuter is
+        // neuter unless a feminine word comes with it
+        {kBelarusian, "Чытана.", "Читано."},
+        {kBelarusian, "Кніга чытана.", "Книга читана."},
+        {kBelarusian, "Чытана кніга.", "Читана книга."},
         // a form that is a locative singular and an accusative plural (or
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
