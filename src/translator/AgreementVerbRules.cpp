@@ -72,18 +72,20 @@ bool IsAlsoUnchangeable(TBelModule& module, const TWordEl* el) {
 
 // A lone verb with a subject of the third person is not an infinitive,
 // where one form is both (знаходзіцца: to be, is).
-bool DropLoneInfinitive(TBelModule& module, const TSubject& subject, const TVerbGroup& group, TWordEl* lastVerb) {
+bool DropLoneInfinitive(TBelModule& module, TWordEl* subject, unsigned genders, const TVerbGroup& group,
+                        TWordEl* lastVerb) {
     constexpr int kThirdSingular = 6;
     constexpr int kThirdPlural = 7;
-    if (group.VerbCount != 1 || IsPersonalPronoun(module, subject.Head) || !AnyReading(subject.Head, IsNominativeNoun) ||
-        IsAlsoUnchangeable(module, subject.Head))
+    const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+    if (group.VerbCount != 1 || IsPersonalPronoun(module, subject) || !AnyReading(subject, nominative) ||
+        IsAlsoUnchangeable(module, subject))
         return false;
-    for (const TWordEl* el = subject.Head; el && el != lastVerb; el = el->Next)
+    for (const TWordEl* el = subject; el && el != lastVerb; el = el->Next)
         if (LineBreakAfter(el)) return false;
     unsigned forms = 0;
     for (int g = kMasculine; g <= kNeuter; ++g)
-        if ((subject.Genders >> g) & 1) forms |= 1u << kThirdSingular;
-    if ((subject.Genders >> kPlural) & 1) forms |= 1u << kThirdPlural;
+        if ((genders >> g) & 1) forms |= 1u << kThirdSingular;
+    if ((genders >> kPlural) & 1) forms |= 1u << kThirdPlural;
     const auto personal = [forms](const TWordForm& f) { return IsVerb(f.Kind) && ((forms >> BaseVerbForm(f.Form)) & 1); };
     if (!AnyReading(lastVerb, personal)) return false;
     return RemoveReadings(lastVerb, [](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == 1; });
@@ -202,7 +204,7 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
         // Before the subject loses its other readings, which may make it
         // doubtful; a noun after the verb may as well be its object (можна
         // вызначыць фармат), so only one before it counts.
-        removed |= DropLoneInfinitive(module, subject, group, lastVerb);
+        removed |= DropLoneInfinitive(module, subject.Head, subject.Genders, group, lastVerb);
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= RestrictPredicate(lastVerb, subject.Genders);
         removed |= DropAround(module, subject.Bound, lastVerb->Next, false, sweep);
@@ -216,6 +218,17 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
         removed |= RemoveReadings(subject.Head, IsNominativeNoun);
     }
     if (!agrees) {
+        // A pronoun the dictionary keeps as an adjective in the nominative
+        // alone (ён, яна) is no phrase, yet a subject all the same; an
+        // adjective has other cases too (здольны: capable of).
+        TWordEl* pronoun = group.Bound && SepAfter(group.Bound) == ' ' ? group.Bound : nullptr;
+        const auto otherCase = [](const TWordForm& f) { return IsNominalReading(f) && f.Case != 1; };
+        if (pronoun && KindSumOf(pronoun) == kAdjective && !AnyReading(pronoun, otherCase)) {
+            unsigned genders = 0;
+            for (const TWordForm* f = pronoun->Readings; f; f = f->Next)
+                if (IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
+            removed |= DropLoneInfinitive(module, pronoun, genders, group, lastVerb);
+        }
         removed |= PreferNeuterPast(group, lastVerb);
         // With its subject out of reach the predicate agrees with the verbs
         // (даныя, ..., не былі абноўлены).

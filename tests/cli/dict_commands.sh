@@ -8,11 +8,11 @@ trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/harness.sh"
 
 fixture_counts="WForms 26
-EtalonB 17
-EtalonR 19
-Trans 50
-WordsB 44
-WordsR 44
+EtalonB 18
+EtalonR 20
+Trans 51
+WordsB 45
+WordsR 45
 StemB 9
 StemR 4
 CollocB 1

@@ -159,6 +159,8 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         {kBelarusian, "Брат вучыць.", "Брат учит."},
         {kBelarusian, "Браты вучацца.", "Братья учатся."},
         {kBelarusian, "Вучыць брата.", "Учить брата."},
+        {kBelarusian, "Ён вучыць.", "Он учит."},
+        {kBelarusian, "Новы вучыць.", "Новый учить."},
         // a word in the nominative before the verb is its subject: a noun
         // after the verb is not sought (which would change its gender)
         {kBelarusian, "новы чытаў сабака", "новый читал собака"},
