@@ -201,9 +201,8 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
     const TSubject subject = FindSubject(module, group, lastVerb);
     const bool agrees = subject.Match == TSubjectMatch::Agrees;
     if (agrees && subject.BeforeVerbs) {
-        // Before the subject loses its other readings, which may make it
-        // doubtful; a noun after the verb may as well be its object (можна
-        // вызначыць фармат), so only one before it counts.
+        // A noun after the verb may as well be its object (можна вызначыць
+        // фармат), so only one before it counts.
         removed |= DropLoneInfinitive(module, subject.Head, subject.Genders, group, lastVerb);
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= RestrictPredicate(lastVerb, subject.Genders);
