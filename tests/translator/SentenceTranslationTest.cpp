@@ -178,6 +178,9 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         {kBelarusian, "Чытана.", "Читано."},
         {kBelarusian, "Кніга чытана.", "Книга читана."},
         {kBelarusian, "Чытана кніга.", "Читана книга."},
+        // у after a vowel is ў, but not as a capital starting a line
+        {kRussian, "книга\nу брата", "кніга\nў брата"},
+        {kRussian, "книга\nУ брата", "кніга\nУ брата"},
         // a form that is a locative singular and an accusative plural (or
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
