@@ -31,11 +31,31 @@ bool TakesNominativePlural(TBelModule& module, const TWordEl* prep) {
     return prep->Readings && prep->Readings->WordNo == module.SpecialWordNo(SourceLang, stem);
 }
 
+// A place is far more often meant than a direction to many, or than
+// whose, when one form is all three (у бальніцы, на паліцы, в двери): the
+// locative singular wins, except before a person (у сястры).
+bool PreferLocativeSingular(TBelModule& module, unsigned cases, TWordEl* head, TAgreeSet agree) {
+    constexpr int kLocative = 6;
+    if (!(cases & CaseBit(kLocative)) || !(cases & CaseBit(4))) return false;
+    // The attributes must allow it too (у абодва палі).
+    const TAgreeSet singular = AgreeBitOf(kLocative, kMasculine) | AgreeBitOf(kLocative, kFeminine) | AgreeBitOf(kLocative, kNeuter);
+    if (!(agree & singular)) return false;
+    const auto locativeSingular = [](const TWordForm& f) {
+        return f.Kind == kNoun && IsNominalReading(f) && f.Case == kLocative && f.Gender != kPlural;
+    };
+    if (!AnyReading(head, locativeSingular) || IsAnimateNoun(module, head)) return false;
+    return RemoveReadings(head, [](const TWordForm& f) {
+        return f.Kind == kNoun && IsNominalReading(f) && (f.Case == 2 || (f.Case == 4 && f.Gender == kPlural));
+    });
+}
+
 bool ApplyPrepositionToPhrase(TBelModule& module, TWordEl* prep, unsigned cases, TWordEl* head, TAgreeSet agree) {
     if ((agree & AgreeBitOf(1, kPlural)) && head->Readings && head->Readings->IsDerived &&
         TakesNominativePlural(module, prep))
         cases |= CaseBit(1);
-    return RestrictCases(cases, head, prep, true, agree);
+    bool removed = RestrictCases(cases, head, prep, true, agree);
+    removed |= PreferLocativeSingular(module, cases, head, agree);
+    return removed;
 }
 
 bool ApplyPrepositionToGroup(TWordEl* prep, unsigned cases, TWordEl* last, TAgreeSet agree) {
@@ -173,6 +193,8 @@ void AnalyseAgreement(TBelModule& module) {
     for (int iterations = 2 * ReadingCount() + 1; iterations > 0; --iterations) {
         bool removed = SweepPhrases(module);
         removed |= SweepVerbs(module);
+        for (TWordEl* el = ElementList; el; el = el->Next)
+            removed |= ApplyVerblessPredicateRule(el) | PreferNeuterShortForm(el);
         if (removed) continue;
         for (TWordEl* el = ElementList; el; el = el->Next) removed |= ChooseNounOrVerb(el);
         if (!removed) break;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "dictionary/BelModule.h"
+#include "dictionary/Schema.h"
+#include "ground/Direction.h"
+#include "ground/Cp1251Literal.h"
+#include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "morphology/FormCodes.h"
 #include "translator/AgreementRules.h"
@@ -54,6 +59,38 @@ bool KeepGroupVerbs(const TVerbGroup& group, TWordEl* lastVerb, bool narrow, uns
     return removed;
 }
 
+// The dictionary has el's word as an unchangeable word too, whatever
+// readings the rules left it: such a subject is doubtful (як: how, yak).
+bool IsAlsoUnchangeable(TBelModule& module, const TWordEl* el) {
+    const std::string text = LowerCaseCyr(WrittenText(*el));
+    Table& words = module.WordsTable(SourceLang);
+    if (!words.Locate("Osnova", {Value(text)})) return false;
+    for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
+        if (words.GetInt(WordsField::EtalonNo) == -1) return true;
+    return false;
+}
+
+// A lone verb with a subject of the third person is not an infinitive,
+// where one form is both (знаходзіцца: to be, is).
+bool DropLoneInfinitive(TBelModule& module, TWordEl* subject, unsigned genders, const TVerbGroup& group,
+                        TWordEl* lastVerb) {
+    constexpr int kThirdSingular = 6;
+    constexpr int kThirdPlural = 7;
+    const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+    if (group.VerbCount != 1 || IsPersonalPronoun(module, subject) || !AnyReading(subject, nominative) ||
+        IsAlsoUnchangeable(module, subject))
+        return false;
+    for (const TWordEl* el = subject; el && el != lastVerb; el = el->Next)
+        if (LineBreakAfter(el)) return false;
+    unsigned forms = 0;
+    for (int g = kMasculine; g <= kNeuter; ++g)
+        if ((genders >> g) & 1) forms |= 1u << kThirdSingular;
+    if ((genders >> kPlural) & 1) forms |= 1u << kThirdPlural;
+    const auto personal = [forms](const TWordForm& f) { return IsVerb(f.Kind) && ((forms >> BaseVerbForm(f.Form)) & 1); };
+    if (!AnyReading(lastVerb, personal)) return false;
+    return RemoveReadings(lastVerb, [](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == 1; });
+}
+
 bool RestrictSubjectAndGroup(const TSubject& subject, const TVerbGroup& group, TWordEl* lastVerb) {
     bool removed = RemoveReadings(subject.Head, [](const TWordForm& f) { return !IsNominativeNoun(f); });
     removed |= KeepGroupVerbs(group, lastVerb, group.Genders != 0, subject.Persons);
@@ -73,6 +110,24 @@ bool RestrictSubjectAndGroup(const TSubject& subject, const TVerbGroup& group, T
     return removed;
 }
 
+// A Belarusian passive participle in the nominative (уключаны, выдаленая,
+// адкрытае, узятыя), which as a predicate is short in Russian (включён).
+// Adjectives in -ны and -ты after other letters (поўны, зялёны, багаты)
+// are not participles.
+bool LooksLikeBelarusianParticiple(const TWordEl& el) {
+    if (SourceLang != kBelarusian) return false;
+    const std::string word = LowerCaseCyr(WrittenText(el));
+    for (const std::string_view ending : {"ы"_cp1251, "ая"_cp1251, "ае"_cp1251, "ыя"_cp1251}) {
+        if (word.size() < ending.size() + 3 || !word.ends_with(ending)) continue;
+        const std::string_view stem(word.data(), word.size() - ending.size());
+        const char suffix = stem.back();
+        const char vowel = stem[stem.size() - 2];
+        const std::string_view before = suffix == U'н'_cp1251 ? "аяе"_cp1251 : suffix == U'т'_cp1251 ? "ыяі"_cp1251 : "";
+        return before.find(vowel) != std::string_view::npos;
+    }
+    return false;
+}
+
 // A nominative adjective right after the verbs, with no noun after it, is
 // the predicate (файлы былі выдалены): it agrees with the subject, which
 // chooses among a participle's short forms (удален, удалены).
@@ -85,7 +140,39 @@ bool RestrictPredicate(TWordEl* lastVerb, unsigned genders) {
     for (const TWordForm* f = el->Readings; f && !agrees; f = f->Next)
         agrees = nominative(*f) && ((genders >> f->Gender) & 1);
     if (!agrees) return false;
-    return RemoveReadings(el, [&](const TWordForm& f) { return nominative(f) && !((genders >> f.Gender) & 1); });
+    const bool removed = RemoveReadings(el, [&](const TWordForm& f) { return nominative(f) && !((genders >> f.Gender) & 1); });
+    if (LooksLikeBelarusianParticiple(*el))
+        for (TWordForm* f = el->Readings; f; f = f->Next)
+            if (nominative(*f)) f->FormVar = 1;  // the short form, where the target has one
+    return removed;
+}
+
+bool IsFeminineNominative(const TWordForm& f) { return IsNominalReading(f) && f.Case == 1 && f.Gender == kFeminine; }
+
+// A feminine word in the nominative earlier in the clause, which may be a
+// subject with more words between it and the verb than a phrase takes, or
+// a pronoun (яна).
+bool FeminineNominativeBefore(TWordEl* lastVerb) {
+    for (TWordEl* el = lastVerb; el->Prev; el = el->Prev) {
+        const char sep = SepAfter(el->Prev);
+        if (sep == ',' || sep == ':' || sep == '.' || LineBreakAfter(el->Prev)) break;
+        if (AnyReading(el->Prev, IsFeminineNominative)) return true;
+    }
+    return false;
+}
+
+// Belarusian writes a past feminine and neuter alike (атрымалася); with no
+// subject to agree with, the clause is impersonal and the verb neuter.
+bool PreferNeuterPast(const TVerbGroup& group, TWordEl* lastVerb) {
+    if (FeminineNominativeBefore(lastVerb)) return false;
+    constexpr int kPastFeminine = 10;
+    constexpr int kPastNeuter = 11;
+    const auto pastIn = [](int form) { return [form](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == form; }; };
+    bool removed = false;
+    for (TWordEl* el = lastVerb; el && el != group.Bound; el = el->Prev)
+        if (el->Role == kVerbRole && AnyReading(el, pastIn(kPastNeuter)))
+            removed |= RemoveReadings(el, pastIn(kPastFeminine));
+    return removed;
 }
 
 }  // namespace
@@ -114,6 +201,9 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
     const TSubject subject = FindSubject(module, group, lastVerb);
     const bool agrees = subject.Match == TSubjectMatch::Agrees;
     if (agrees && subject.BeforeVerbs) {
+        // A noun after the verb may as well be its object (можна вызначыць
+        // фармат), so only one before it counts.
+        removed |= DropLoneInfinitive(module, subject.Head, subject.Genders, group, lastVerb);
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= RestrictPredicate(lastVerb, subject.Genders);
         removed |= DropAround(module, subject.Bound, lastVerb->Next, false, sweep);
@@ -126,7 +216,45 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
         // An infinitive has no subject; nor does a verb whose neighbour does not agree.
         removed |= RemoveReadings(subject.Head, IsNominativeNoun);
     }
+    if (!agrees) {
+        // A pronoun the dictionary keeps as an adjective in the nominative
+        // alone (ён, яна) is no phrase, yet a subject all the same; an
+        // adjective has other cases too (здольны: capable of).
+        TWordEl* pronoun = group.Bound && SepAfter(group.Bound) == ' ' ? group.Bound : nullptr;
+        const auto otherCase = [](const TWordForm& f) { return IsNominalReading(f) && f.Case != 1; };
+        if (pronoun && KindSumOf(pronoun) == kAdjective && !AnyReading(pronoun, otherCase)) {
+            unsigned genders = 0;
+            for (const TWordForm* f = pronoun->Readings; f; f = f->Next)
+                if (IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
+            removed |= DropLoneInfinitive(module, pronoun, genders, group, lastVerb);
+        }
+        removed |= PreferNeuterPast(group, lastVerb);
+        // With its subject out of reach the predicate agrees with the verbs
+        // (даныя, ..., не былі абноўлены).
+        removed |= RestrictPredicate(lastVerb, group.Genders);
+    }
     return removed;
+}
+
+bool PreferNeuterShortForm(TWordEl* el) {
+    const auto shortIn = [](int gender) {
+        return [gender](const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form == gender; };
+    };
+    // A feminine noun straight after it may be its subject (завершана праца).
+    const bool feminineAfter = el->Next && SepAfter(el) == ' ' && AnyReading(el->Next, IsFeminineNominative);
+    if (!AnyReading(el, shortIn(kFeminine)) || !AnyReading(el, shortIn(kNeuter)) || FeminineNominativeBefore(el) ||
+        feminineAfter)
+        return false;
+    return RemoveReadings(el, shortIn(kFeminine));
+}
+
+bool ApplyVerblessPredicateRule(TWordEl* subject) {
+    TWordEl* predicate = subject->Next;
+    if (!predicate || SepAfter(subject) != ' ' || SepAfter(predicate) == ' ' || LineBreakAfter(subject)) return false;
+    unsigned genders = 0;
+    for (const TWordForm* f = subject->Readings; f; f = f->Next)
+        if (IsNominativeNoun(*f)) genders |= 1u << f->Gender;
+    return RestrictPredicate(subject, genders);
 }
 
 bool ApplySeveralVerbsRule(const TVerbGroup& group, TWordEl* lastVerb) {

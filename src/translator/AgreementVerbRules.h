@@ -31,6 +31,15 @@ private:
 // reading went.
 bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* lastVerb, TVerbSweep& sweep);
 
+// A short adjective written alike in the feminine and the neuter
+// (уключана) is neuter without a feminine word before it in the clause.
+bool PreferNeuterShortForm(TWordEl* el);
+
+// A noun in the nominative followed by a nominative adjective that ends
+// the clause has it for its predicate (файлы выдалены), which agrees with
+// it as after a verb.
+bool ApplyVerblessPredicateRule(TWordEl* subject);
+
 // The verbs of a group of two or more are verbs in the forms they share.
 bool ApplySeveralVerbsRule(const TVerbGroup& group, TWordEl* lastVerb);
 

@@ -81,4 +81,8 @@ char SepAfter(TWordEl* el) {
     return el->SepClass;
 }
 
+bool LineBreakAfter(const TWordEl* el) {
+    return el && el->Next && SourceRange(el->EndPos, el->Next->StartPos).find('\n') != std::string::npos;
+}
+
 }  // namespace kunimor

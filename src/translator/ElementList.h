@@ -31,4 +31,8 @@ std::string WrittenText(const TWordEl& el);
 // piece), computed from the source text on first use and cached.
 char SepAfter(TWordEl* el);
 
+// The gap after el holds a line break: a piece may run over lines, but a
+// line seldom continues a clause (titles, list items).
+bool LineBreakAfter(const TWordEl* el);
+
 }  // namespace kunimor

@@ -68,6 +68,9 @@ void EmitPiece(TBelModule& module, int pieceStart, int nextPiece, const TTransla
     for (TWordEl* el = ElementList; el; el = el->Next) {
         OutText = TargetGap(from, el->StartPos);
         if (intoBelarusian) UpdateVowelEnd(OutText);
+        // A capital at the start of a line starts anew, whatever the line
+        // before ended with (Усталяваць, not Ўсталяваць).
+        if (el->CaseKind != TCasePattern::csLower && OutText.find('\n') != std::string::npos) VowelEnd = false;
         Output(callbacks, kOtherTextStyle);
         const int style = CountElement(*el);
         const bool translated = el->Trans && !el->Placeholder && !el->IsAbbr;

@@ -5,6 +5,7 @@
 #include "dictionary/TagCodes.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
+#include "morphology/FormCodes.h"
 #include "morphology/WordKind.h"
 #include "ground/Cp1251Literal.h"
 #include "ground/LetterCase.h"
@@ -51,6 +52,7 @@ private:
     TBelModule& module_;
     int32_t sourceU_ = -1;  // the prepositions у of both languages, looked up on first use
     int32_t targetU_ = -1;
+    int32_t sourceDa_ = -1;  // the preposition да, looked up on first use
 };
 
 // The number of the preposition written text in lang; 0 when there is none.
@@ -72,18 +74,47 @@ int32_t TSpecialWords::TranslationWritten(const TWordEl* el, std::string_view te
     return 0;
 }
 
-// The one case of the nominal readings of the word after a preposition; 0
-// when they are in several or there are none.
-int PhraseCase(TWordEl* prep) {
-    TWordEl* next = prep->Next;
-    if (!next || SepAfter(prep) != ' ') return 0;
+// The one case of el's nominal readings; 0 when they are in several or
+// there are none.
+int SingleNominalCase(const TWordEl* el) {
     int c = 0;
-    for (const TWordForm* f = next->Readings; f; f = f->Next) {
+    for (const TWordForm* f = el->Readings; f; f = f->Next) {
         if (!IsNominalReading(*f)) continue;
         if (c != 0 && f->Case != c) return 0;
         c = f->Case;
     }
     return c;
+}
+
+// The case of the phrase after a preposition, by its first word; a word
+// that may be unchangeable and whose case the noun after it cannot share
+// only says whose (з яе дапамогай: яе is a form of яна and her), and the
+// noun tells.
+int PhraseCase(TWordEl* prep) {
+    TWordEl* next = prep->Next;
+    if (!next || SepAfter(prep) != ' ') return 0;
+    const int c = SingleNominalCase(next);
+    TWordEl* noun = next->Next;
+    const bool mayBeUnchangeable = AnyReading(next, [](const TWordForm& f) { return f.Kind == kUnchangeable; });
+    if (!mayBeUnchangeable || !noun || SepAfter(next) != ' ' || KindSumOf(noun) != kNoun) return c;
+    if (c != 0 && AnyReading(noun, [c](const TWordForm& f) { return IsNominalReading(f) && f.Case == c; })) return c;
+    return SingleNominalCase(noun);
+}
+
+// A number written in digits comes next in the source.
+bool NumberFollows(const TWordEl* el) {
+    std::size_t pos = static_cast<std::size_t>(el->EndPos - 1);
+    while (pos < SourceText.size() && SourceText[pos] == ' ') ++pos;
+    return pos < SourceText.size() && SourceText[pos] >= '0' && SourceText[pos] <= '9';
+}
+
+// A noun or verb directly before the preposition, whose complement the
+// phrase after it is.
+bool CompletesWordBefore(TWordEl* prep) {
+    TWordEl* prev = prep->Prev;
+    if (!prev || SepAfter(prev) != ' ') return false;
+    const uint8_t kind = KindSumOf(prev);
+    return kind == kNoun;
 }
 
 // Whether the phrase after у is a genitive: Russian у takes nothing else;
@@ -121,11 +152,19 @@ void TSpecialWords::KeepPossessiveU(TWordEl* el) {
 void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     const TWordForm* r = el->Readings;
     if (!r || r->Kind != kUnchangeable || r->PrepCases == 0 || !el->Trans || !el->Trans->Next) return;
-    const int c = PhraseCase(el);
+    // A number takes the case the preposition governs (да 10: до 10).
+    const bool number = NumberFollows(el);
+    const int c = number ? SingleCase(r->PrepCases) : PhraseCase(el);
     if (c == 0 || !((r->PrepCases >> c) & 1)) return;
-    // Towards a person each language says it its own way (да сяброў: к
-    // друзьям, да сястры: к сестре), so there the ranking stands.
-    if (IsPersonalPronoun(module_, el->Next) || IsAnimateNoun(module_, el->Next)) return;
+    if (sourceDa_ < 0) sourceDa_ = PrepositionNo(module_, SourceLang, "да"_cp1251);
+    if (!number) {
+        // Towards a person each language says it its own way (да сяброў: к
+        // друзьям, да сястры: к сестре), so there the ranking stands.
+        if (IsPersonalPronoun(module_, el->Next) || IsAnimateNoun(module_, el->Next)) return;
+        // да completing the word before it says towards what (доступ да
+        // файла, звярніцеся да службы: к), on its own how far (да канца).
+        if (r->WordNo == sourceDa_ && CompletesWordBefore(el)) return;
+    }
     const auto governs = [c](const TWordForm& t) { return ((t.PrepCases >> c) & 1) != 0; };
     bool any = false;
     for (const TWordForm* t = el->Trans; t && !any; t = t->Next) any = governs(*t);
@@ -255,11 +294,13 @@ TWordEl* TSpecialWords::Apply(TWordEl* el) {
         if (special->Form <= 24) {
             // After a comma які opens a relative clause unless a noun follows
             // it (кніга, якую я чытаю; кніга, якую яны чытаюць).
+            // які-небудзь, які-колечы are indefinite, never relative.
             const uint8_t next = el->Next && SepAfter(el) == ' ' ? KindSumOf(el->Next) : 0;
             const bool nominalFollows = (next == kNoun || (next == kAdjective && GapBefore(el) != ',')) &&
                                         !IsPersonalPronoun(module_, el->Next);
-            const std::string_view stem = nominalFollows ? "как"_cp1251 : "котор"_cp1251;
-            const std::string_view lemma = nominalFollows ? "какой"_cp1251 : "который"_cp1251;
+            const bool asks = nominalFollows || SepAfter(el) == '-';
+            const std::string_view stem = asks ? "как"_cp1251 : "котор"_cp1251;
+            const std::string_view lemma = asks ? "какой"_cp1251 : "который"_cp1251;
             KeepTranslation(el, module_.SpecialWordNo(kRussian, std::string(stem), std::string(lemma)));
         }
     } else if (word == Source("па"_cp1251)) {

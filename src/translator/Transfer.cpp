@@ -12,6 +12,7 @@
 #include "translator/LookupTranslations.h"
 #include "translator/PaucalNumerals.h"
 #include "translator/PhraseFinders.h"
+#include "translator/ProstheticN.h"
 #include "translator/ReadingFilters.h"
 #include "translator/SpecialWordRules.h"
 #include "translator/TargetSynthesis.h"
@@ -191,6 +192,7 @@ void TransferPiece(TBelModule& module, const TUnknownProc& unknownProc) {
     const std::vector<TGenderChange> changes = RepairPhrases(module);
     if (!changes.empty()) RepairVerbGender(module, changes);
     AgreePaucalNumerals();
+    ChooseProstheticN(module);
     SynthesizePiece(module);
 }
 

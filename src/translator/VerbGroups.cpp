@@ -153,7 +153,12 @@ TSubject FindSubject(TBelModule& module, const TVerbGroup& group, TWordEl* lastV
             subject.Bound = phrase.Bound;
         }
     }
-    if (!subject.Head && lastVerb && lastVerb->Next && SepAfter(lastVerb) == ' ') {
+    // A pronoun the dictionary keeps as an adjective (ён, яны) just before
+    // the verbs is their subject, though no phrase: none is sought after them.
+    const bool nominativeBefore =
+        group.Bound && SepAfter(group.Bound) == ' ' &&
+        AnyReading(group.Bound, [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; });
+    if (!subject.Head && !nominativeBefore && lastVerb && lastVerb->Next && SepAfter(lastVerb) == ' ') {
         phrase = FindNounPhrase(module, lastVerb->Next, true, true);
         if (phrase.Found) {
             subject.Head = phrase.Bound;

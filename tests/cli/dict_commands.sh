@@ -8,11 +8,11 @@ trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/harness.sh"
 
 fixture_counts="WForms 26
-EtalonB 15
-EtalonR 16
-Trans 45
-WordsB 40
-WordsR 39
+EtalonB 18
+EtalonR 20
+Trans 51
+WordsB 45
+WordsR 45
 StemB 9
 StemR 4
 CollocB 1

@@ -75,6 +75,7 @@ TEST_F(EditModule, AStemOfThirtyOneLettersIsRefusedAndNothingChanges) {
 TEST_F(EditModule, ANewWordGetsTheNextNumberItsStemsAndLemmaAndIsMarkedModified) {
     // Belarusian дом's paradigm changes the stem (дам-): the stem table learns it.
     const int32_t next = NextNo(m.WordsTable(1));
+    const int direction = SourceLang;
     const int32_t no = m.AddWord(1, std::string("стол"_cp1251), -1, 0, ParadigmOf(1, "дом"));
     EXPECT_EQ(no, next);
     Table& words = m.WordsTable(1);
@@ -82,7 +83,7 @@ TEST_F(EditModule, ANewWordGetsTheNextNumberItsStemsAndLemmaAndIsMarkedModified)
     EXPECT_TRUE(words.GetBool(WordsField::Modif));
     EXPECT_EQ(words.GetString(WordsField::Lemma), std::string("стол"_cp1251));
     EXPECT_TRUE(m.StemTable(1).Locate("Stem;WordNo", {Value(std::string("стал"_cp1251)), Value(no)}));
-    EXPECT_EQ(SourceLang, 0) << "the direction is restored";
+    EXPECT_EQ(SourceLang, direction) << "the direction is restored";
 }
 
 TEST_F(EditModule, TheSameInanimateNounWithTheSameParadigmReplacesTheOldOneWithoutAsking) {

@@ -273,12 +273,13 @@ INSTANTIATE_TEST_SUITE_P(Groups, AdjGroups,
                                            AdjGroupCase{"V", 0, false, 0}));
 
 TEST_F(PhraseFinders, IndeclinableAdjectivesDoNotEndAGroup) {
-    AddRow(m.WordsTable(kRussian), {{WordsField::No, int32_t{40}},
+    constexpr int32_t kBezh = 900;  // above the test dictionary's numbers
+    AddRow(m.WordsTable(kRussian), {{WordsField::No, kBezh},
                                     {WordsField::Osnova, W("беж")},
                                     {WordsField::EtalonNo, int32_t{m.SpecialEtalonNo(kRussian)}},
                                     {WordsField::Tag, int32_t{0}}});
     ElementBuilder els("A беж V");
-    els.With(0, {Adj(kNov, 1)}).With(1, {Adj(40, 1)}).With(2, {Verb(kChita, 6)});
+    els.With(0, {Adj(kNov, 1)}).With(1, {Adj(kBezh, 1)}).With(2, {Verb(kChita, 6)});
     EXPECT_TRUE(IsIndeclAdj(m, els[1]));
     EXPECT_FALSE(IsIndeclAdj(m, els[0]));
     const TAdjGroup group = FindAdjGroup(m, els[0], true);

@@ -140,6 +140,64 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
     }
 }
 
+TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
+    const std::vector<SentenceCase> cases = {
+        // Russian н before a third-person pronoun only after a preposition,
+        // and not when the pronoun says whose
+        {kBelarusian, "чытаю яго", "читаю его"},
+        {kBelarusian, "з яго", "с него"},
+        {kBelarusian, "з яго кнігай", "с его книгой"},
+        // after a word that only says whose, the noun tells the case
+        {kBelarusian, "з яго дома", "из его дома"},
+        {kBelarusian, "з дома брата", "из дома брата"},
+        // a past feminine and neuter written alike: neuter without a subject
+        {kBelarusian, "Не чытала.", "Не читало."},
+        {kBelarusian, "Кніга чытала.", "Книга читала."},
+        {kBelarusian, "Кніга з братам чытала.", "Книга с братом читала."},
+        // a lone verb after its subject is not the infinitive it is written
+        // alike with; without a subject it is
+        {kBelarusian, "Брат вучыць.", "Брат учит."},
+        {kBelarusian, "Браты вучацца.", "Братья учатся."},
+        {kBelarusian, "Вучыць брата.", "Учить брата."},
+        {kBelarusian, "Ён вучыць.", "Он учит."},
+        {kBelarusian, "Новы вучыць.", "Новый учить."},
+        // a word in the nominative before the verb is its subject: a noun
+        // after the verb is not sought (which would change its gender)
+        {kBelarusian, "новы чытаў сабака", "новый читал собака"},
+        // an adjective ending the clause after a noun in the nominative is
+        // its predicate and agrees with it; so after a verb whose subject
+        // is out of reach
+        {kBelarusian, "Дамы новы.", "Дома новы."},
+        {kBelarusian, "Дом новы.", "Дом новый."},
+        {kBelarusian, "Кнігі, дом, чыталі новы.", "Книги, дом, читали новы."},
+        // a participle as a predicate is short in Russian, an adjective not
+        {kBelarusian, "Дом чытаны.", "Дом читан."},
+        {kBelarusian, "Кніга чытаная.", "Книга читана."},
+        // a short form written alike in the feminine and the neuter is
+        // neuter unless a feminine word comes with it
+        {kBelarusian, "Чытана.", "Читано."},
+        {kBelarusian, "Кніга чытана.", "Книга читана."},
+        {kBelarusian, "Чытана кніга.", "Читана книга."},
+        // у after a vowel is ў, but not as a capital starting a line
+        {kRussian, "книга\nу брата", "кніга\nў брата"},
+        {kRussian, "книга\nУ брата", "кніга\nУ брата"},
+        // a form that is a locative singular and an accusative plural (or
+        // a genitive) after у is the place, unless the attributes say not
+        {kBelarusian, "у паліцы", "в полке"},
+        {kBelarusian, "у дзве паліцы", "в две полки"},
+        // да: to a number how far, after a noun towards what
+        {kBelarusian, "да 5", "до 5"},
+        {kBelarusian, "дом да дома", "дом к дому"},
+        {kBelarusian, "чытаю да дома", "читаю до дома"},
+        // які before a hyphened particle is indefinite, never relative
+        {kBelarusian, "брат, які-небудзь брат", "брат, какой-небудзь брат"},
+    };
+    for (const SentenceCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(Translate(c.from, c.source), c.translation);
+    }
+}
+
 TEST_F(SentenceTranslation, QuotesAndDashesAreTheTargetsOwn) {
     const std::vector<SentenceCase> cases = {
         {kRussian, "дом - \"дом\"", "дом — «дом»"},
