@@ -290,6 +290,8 @@ int32_t TBelEditModule::SaveWord(int lang, int32_t number, int16_t tag, int16_t 
     // Everything AddWord would refuse is refused before the stored word goes.
     CheckStemLength(stem);
     LoadEtalon(lang, etalonNo);
+    // A stem the paradigm's rules cannot build its key forms from fails there.
+    FirstForms(lang, CurEtalon.Kind, stem, CurEtalon.Forms);
     Table& words = WordsTable(lang);
     if (number >= 0) RequireNumberIn(number, 1, kLastWordNo, words.Name());
     if (number >= 0 && LocateNo(words, number)) {

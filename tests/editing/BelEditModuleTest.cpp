@@ -251,13 +251,23 @@ TEST_F(EditModule, DeletingAMemberDeletesItsCollocationLinksAndFirstWordFlag) {
 }
 
 TEST_F(EditModule, AFailedSaveWordLeavesTheWordItsLinksAndStems) {
-    const std::string tooLong(31, "д"_cp1251[0]);
     const int32_t dom = No(1, "дом"), rus = No(0, "дом");
     const int16_t paradigm = ParadigmOf(1, "дом");
-    EXPECT_THAT(ErrorOf([&] { m.SaveWord(1, dom, 0, paradigm, tooLong); }), HasSubstr("30"));
-    EXPECT_TRUE(HasWord(1, dom));
-    EXPECT_TRUE(HasLink(rus, dom));
-    EXPECT_TRUE(m.StemTable(1).Locate("WordNo", {Value(dom)}));
+    struct Refused {
+        std::string stem;
+        int16_t paradigm;
+        std::string error;
+    };
+    // м's paradigm builds its first form by changing a final м or і (rule 4), which дол lacks.
+    const Refused refused[] = {{std::string(31, "д"_cp1251[0]), paradigm, "30"},
+                               {std::string("дол"_cp1251), ParadigmOf(1, "м"), "Error creating form"}};
+    for (const Refused& r : refused) {
+        EXPECT_THAT(ErrorOf([&] { m.SaveWord(1, dom, 0, r.paradigm, r.stem); }), HasSubstr(r.error));
+        EXPECT_TRUE(HasWord(1, dom)) << r.error;
+        EXPECT_EQ(WordParadigm(1, dom), paradigm) << r.error;
+        EXPECT_TRUE(HasLink(rus, dom)) << r.error;
+        EXPECT_TRUE(m.StemTable(1).Locate("WordNo", {Value(dom)})) << r.error;
+    }
     EXPECT_EQ(m.SaveWord(1, dom, 0x100, paradigm, std::string("дом"_cp1251)), dom);
     EXPECT_EQ(WordTag(1, dom), 0x101) << "the stored Tag joins the new one";
     EXPECT_TRUE(HasLink(rus, dom));
