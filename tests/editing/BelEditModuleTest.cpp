@@ -42,11 +42,8 @@ protected:
     }
     // The fixture's word with this stem (UTF-8), its paradigm, and the
     // number the next new record of a table gets.
-    int32_t No(int lang, const char* stem) {
-        EXPECT_TRUE(m.WordsTable(lang).Locate("Osnova", {Value(W(stem))})) << stem;
-        return m.WordsTable(lang).GetInt(WordsField::No);
-    }
-    int16_t ParadigmOf(int lang, const char* stem) { return WordParadigm(lang, No(lang, stem)); }
+    int32_t No(int lang, const char* stem) { return WordNo(m, lang, stem); }
+    int16_t ParadigmOf(int lang, const char* stem) { return EditedDictionary::ParadigmOf(m, lang, stem); }
     static int32_t NextNo(Table& t) {
         int32_t last = 0;
         for (t.First(); !t.Eof() && t.HasRecord(); t.Next()) last = std::max(last, t.GetInt(0));
