@@ -68,7 +68,8 @@ long Index::Position(const Record* r) const {
 
 long Index::StampedPosition(const Record* r, uint64_t stamp) const {
     if (positionsStamp_ != stamp) {
-        if (!positionLookups_.WorthTable(stamp)) return Position(r);
+        // Without key order Position walks the whole index: the table is cheaper at once.
+        if (ordered && !IsRecordOrder() && !positionLookups_.WorthTable(stamp)) return Position(r);
         uint32_t maxId = 0;
         for (const Record* x : refs) maxId = std::max(maxId, x->id);
         // Ids far beyond the record count would make a sparse table: search instead.

@@ -52,9 +52,10 @@ public:
     long Position(const Record* r) const;
     // The same answer from a table of every record's position, kept for
     // stamp (the table's generation): lookups between two changes then cost
-    // no search. The table is built only once a stamp has had a run of
-    // lookups, so that editing, which changes the table between every few
-    // lookups, does not rebuild it for each one.
+    // no search. On an index in key order the table is built only once a
+    // stamp has had a run of lookups (until then a binary search answers),
+    // so that editing, which changes the table between every few lookups,
+    // does not rebuild it for each one.
     long StampedPosition(const Record* r, uint64_t stamp) const;
     // LowerBound({key}) for an index whose first key field is a number, read
     // like StampedPosition from a table of where each number starts: the
