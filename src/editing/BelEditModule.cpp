@@ -546,6 +546,20 @@ void TBelEditModule::UpdateFirstWordFlag(int lang, int32_t wordNo, bool set) {
     words.Post();
 }
 
+std::string TBelEditModule::CollocMemberText(int lang, const TCollocWord& member) {
+    if (member.No <= 0) return {};
+    const int formNo = member.Frm == 0 ? 1 : member.Frm;
+    bool alt = member.Frm != 0 && member.Alt;
+    int found = formNo;
+    try {
+        LoadWord(lang, member.No);  // a dead link goes to the messages too
+        std::string form = BuildFirstForm(lang, CurWord.Osnova, CurEtalon.Forms, kMaxFormNo, alt, found);
+        return form.empty() ? std::string("??? ф.№"_cp1251) + Num(formNo) : form;
+    } catch (const Error&) {
+        return std::string("??? №"_cp1251) + Num(member.No);
+    }
+}
+
 // ---------------------------------------------------------------- abbreviations
 
 void TBelEditModule::CheckAbbreviation(const std::string& bel, const std::string& rus, int32_t self) {

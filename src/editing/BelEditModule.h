@@ -52,6 +52,11 @@ public:
     void DeleteCollocation(int lang, int32_t number, bool deleteLinks, int32_t firstWordNo);
     void DeleteCollocationsOf(int lang, int32_t wordNo);
     void UpdateFirstWordFlag(int lang, int32_t wordNo, bool set);
+    // How a collocation shows one member: its word in the member's form (or
+    // the first existing one after it), "??? ф.№" and the form number when
+    // there is none, "??? №" and the word number when the word is missing or
+    // its paradigm cannot build it; empty for an empty member.
+    std::string CollocMemberText(int lang, const TCollocWord& member);
 
     // --- abbreviations and glossary articles
     int32_t AddAbbreviation(const std::string& bel, const std::string& rus, int32_t number);

@@ -40,10 +40,11 @@ int TCollocSelection::KindAt(int row) const {
 int16_t TCollocSelection::TagAt(int row) const { return static_cast<int16_t>(Field(row, CollocField::Tag).AsInt()); }
 
 std::string TCollocSelection::WordAt(int row, int k) {
-    const Value no = Field(row, CollocField::SlotNo(k));
-    if (no.IsNull() || no.AsInt() <= 0) return {};
-    module_.LoadWord(lang_, no.AsInt());
-    return module_.ComputeLemma(lang_, module_.WordsTable(lang_));
+    TCollocWord member;
+    member.No = Field(row, CollocField::SlotNo(k)).AsInt();
+    member.Frm = static_cast<uint8_t>(Field(row, CollocField::SlotFrm(k)).AsInt());
+    member.Alt = Field(row, CollocField::SlotAlt(k)).AsBool();
+    return module_.CollocMemberText(lang_, member);
 }
 
 std::string TCollocSelection::DelimAt(int row, int k) const { return Field(row, CollocField::SlotDelim(k)).AsString(); }

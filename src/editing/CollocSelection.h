@@ -27,7 +27,7 @@ public:
     int32_t FirstWordAt(int row) const;
     int KindAt(int row) const;  // -1 when null
     int16_t TagAt(int row) const;
-    // Slot k (1..5): its word's dictionary form, empty for an unused slot.
+    // Slot k (1..5) as the collocation shows it (CollocMemberText).
     std::string WordAt(int row, int k);
     std::string DelimAt(int row, int k) const;
     int RowOfNo(int32_t no) const;

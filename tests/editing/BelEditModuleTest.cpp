@@ -312,6 +312,32 @@ TEST_F(EditModule, RefreshLemmasLeavesTheTableUnmodified) {
     EXPECT_EQ(m.WordsTable(1).GetString(WordsField::Lemma), std::string("кніга"_cp1251));
 }
 
+TEST_F(EditModule, ACollocationMemberShowsItsFormOrWhatIsWrongWithIt) {
+    struct Member {
+        int32_t no;
+        uint8_t frm;
+        bool alt;
+        const char* shown;  // UTF-8
+    };
+    const int32_t dom = No(0, "дом"), kniga = No(0, "книг"), missing = 4999999;
+    const Member members[] = {
+        {dom, 0, true, "дом"},           // form 0 is form 1, main
+        {kniga, 2, false, "книги"},
+        {kniga, 5, true, "книгою"},
+        {kniga, 14, false, "??? ф.№14"},  // past a noun's forms
+        {missing, 1, false, "??? №4999999"},
+        {0, 1, false, ""},
+    };
+    for (const Member& member : members) {
+        TCollocWord w;
+        w.No = member.no;
+        w.Frm = member.frm;
+        w.Alt = member.alt;
+        EXPECT_EQ(U(m.CollocMemberText(0, w)), member.shown) << member.no << " form " << int{member.frm};
+    }
+    EXPECT_THAT(messages, ::testing::Contains(HasSubstr("4999999"))) << "a dead link is reported";
+}
+
 TEST_F(EditModule, NewParadigmFromFormsAddsTheParadigmAsTheOnlyCandidate) {
     const int32_t nextParadigm = NextNo(m.EtalonTable(0));
     const int32_t nextWord = NextNo(m.WordsTable(0));
