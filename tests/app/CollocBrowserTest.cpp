@@ -45,7 +45,7 @@ TEST_F(CollocBrowser, ListsTheWordsAndFiltersByKindAndChanges) {
     ASSERT_EQ(browser.CurrentNo(), 5000001);
     EXPECT_EQ(Cell(browser, 0), QStringLiteral("сущ."));
     EXPECT_EQ(Cell(browser, 2), QStringLiteral("дом"));
-    EXPECT_EQ(Cell(browser, 4), QStringLiteral("книга"));
+    EXPECT_EQ(Cell(browser, 4), QStringLiteral("книги"));  // in the member's form, the genitive
     EXPECT_EQ(browser.grdColloc->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Слово 1"));
     browser.btnFilter->setChecked(true);
     EXPECT_EQ(browser.CurrentNo(), 5000001);
