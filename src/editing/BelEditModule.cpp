@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace kunimor {
 
@@ -267,6 +268,8 @@ int32_t TBelEditModule::SaveWord(int lang, int32_t number, int16_t tag, int16_t 
     // Everything AddWord would refuse is refused before the stored word goes.
     CheckStemLength(stem);
     LoadEtalon(lang, etalonNo);
+    // A stem the paradigm's rules cannot build its key forms from fails there.
+    FirstForms(lang, CurEtalon.Kind, stem, CurEtalon.Forms);
     Table& words = WordsTable(lang);
     if (number >= 0) RequireNumberIn(number, 1, kLastWordNo, words.Name());
     if (number >= 0 && LocateNo(words, number)) {
@@ -670,8 +673,18 @@ void TBelEditModule::SaveTables(const std::string& path, unsigned options) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder) && !std::filesystem::create_directories(folder, error))
         throw Error("Cannot create directory " + PathText(folder));
-    FileSetCommit commit(folder);
-    commit.onStep = onSaveStep;
+    // A failed file operation goes to the messages, and in the user's words to the caller.
+    auto saveFailed = [this](const std::exception& e, const std::string& what) {
+        ReportMessage(e.what());
+        return TEditRefusal({TEditMsg::DictionaryNotSaved, {what}});
+    };
+    std::optional<FileSetCommit> commit;
+    try {
+        commit.emplace(folder);
+    } catch (const Error& e) {
+        throw saveFailed(e, e.what());
+    }
+    commit->onStep = onSaveStep;
     if (onSaveProgress) onSaveProgress(0, kSteps);
     int step = 0;
     for (TableId id : kOrder) {
@@ -679,7 +692,7 @@ void TBelEditModule::SaveTables(const std::string& path, unsigned options) {
         const TableSpec& spec = SpecOf(id);
         if (!(options & soOnlyModified) || t.Modified()) {
             const std::string name = spec.baseName + kDictionaryExtension;
-            const std::filesystem::path staged = commit.Stage(name);
+            const std::filesystem::path staged = commit->Stage(name);
             t.SetFiltered(false);
             t.SetIndexName(spec.activeIndex);
             written.push_back(&t);
@@ -688,8 +701,7 @@ void TBelEditModule::SaveTables(const std::string& path, unsigned options) {
                 KunimorStreamFormat format;
                 t.SaveToFile(staged.string(), format);
             } catch (const std::exception& e) {
-                ReportMessage(e.what());
-                throw TEditRefusal({TEditMsg::DictionaryNotSaved, {PathText(folder / name)}});
+                throw saveFailed(e, PathText(folder / name));
             }
             if (onSaveStep) onSaveStep("written " + name);
         }
@@ -697,10 +709,9 @@ void TBelEditModule::SaveTables(const std::string& path, unsigned options) {
     }
     if (written.empty()) return;
     try {
-        commit.Commit();
+        commit->Commit();
     } catch (const Error& e) {
-        ReportMessage(e.what());
-        throw TEditRefusal({TEditMsg::DictionaryNotSaved, {e.what()}});
+        throw saveFailed(e, e.what());
     }
     for (Table* t : written) t->ResetModified();
 }

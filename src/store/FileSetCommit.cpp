@@ -59,7 +59,10 @@ void RemoveQuietly(const fs::path& path) {
 
 }  // namespace
 
-FileSetCommit::FileSetCommit(fs::path folder) : folder_(std::move(folder)) {}
+FileSetCommit::FileSetCommit(fs::path folder) : folder_(std::move(folder)) {
+    // Staging would remove the new files of a set committed but not put in place.
+    RecoverFileSet(folder_, {});
+}
 
 FileSetCommit::~FileSetCommit() {
     if (committed_) return;

@@ -25,6 +25,8 @@ class FileSetCommit {
 public:
     static constexpr std::string_view kJournalName = ".kunimor-save";
 
+    // Finishes first a set of the folder that reached its commit point but
+    // was not put in place (throws Error when it cannot).
     explicit FileSetCommit(std::filesystem::path folder);
     // Removes the ".new" files of a set that was not committed.
     ~FileSetCommit();

@@ -68,6 +68,8 @@ long Index::Position(const Record* r) const {
 
 long Index::StampedPosition(const Record* r, uint64_t stamp) const {
     if (positionsStamp_ != stamp) {
+        // Without key order Position walks the whole index: the table is cheaper at once.
+        if (ordered && !IsRecordOrder() && !positionLookups_.WorthTable(stamp)) return Position(r);
         uint32_t maxId = 0;
         for (const Record* x : refs) maxId = std::max(maxId, x->id);
         // Ids far beyond the record count would make a sparse table: search instead.
@@ -89,6 +91,7 @@ size_t Index::StampedLowerBound(int32_t key, uint64_t stamp) const {
             refs.begin());
     };
     if (numberStamp_ != stamp) {
+        if (!numberLookups_.WorthTable(stamp)) return search();
         numberStarts_.clear();
         if (!ordered || refs.empty()) return search();
         const int64_t first = refs.front()->ints[slot], last = refs.back()->ints[slot];

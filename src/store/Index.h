@@ -50,20 +50,42 @@ public:
     void Remove(const Record* r);
     // Position of r in refs, or -1.
     long Position(const Record* r) const;
-    // The same answer from a table of every record's position, built again
-    // whenever stamp (the table's generation) is not the one it was built
-    // for: lookups between two changes then cost no search.
+    // The same answer from a table of every record's position, kept for
+    // stamp (the table's generation): lookups between two changes then cost
+    // no search. On an index in key order the table is built only once a
+    // stamp has had a run of lookups (until then a binary search answers),
+    // so that editing, which changes the table between every few lookups,
+    // does not rebuild it for each one.
     long StampedPosition(const Record* r, uint64_t stamp) const;
     // LowerBound({key}) for an index whose first key field is a number, read
-    // from a table of where each number starts, built again whenever stamp
-    // is not the one it was built for: the dictionary looks its entries up
-    // by number for nearly every word.
+    // like StampedPosition from a table of where each number starts: the
+    // dictionary looks its entries up by number for nearly every word.
     size_t StampedLowerBound(int32_t key, uint64_t stamp) const;
     // Re-sorts refs (kept stable) when they are not in key order.
     void Sort();
     bool IsSorted() const;
 
 private:
+    // Counts the lookups made for one stamp; true once they are enough to pay
+    // for building a table of the whole index.
+    class LookupRun {
+    public:
+        bool WorthTable(uint64_t stamp) {
+            if (stamp != stamp_) {
+                stamp_ = stamp;
+                lookups_ = 0;
+            }
+            return ++lookups_ > kLookupsBeforeTable;
+        }
+
+    private:
+        // A table costs a pass over the index; a search, a few dozen record reads.
+        static constexpr int kLookupsBeforeTable = 64;
+        uint64_t stamp_ = 0;
+        int lookups_ = 0;
+    };
+
+    mutable LookupRun positionLookups_, numberLookups_;
     mutable std::vector<int32_t> positions_;  // by record id; -1: not in refs
     mutable uint64_t positionsStamp_ = 0;     // 0: none built
     mutable std::vector<uint32_t> numberStarts_;  // by key - numberBase_

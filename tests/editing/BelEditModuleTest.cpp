@@ -42,11 +42,8 @@ protected:
     }
     // The fixture's word with this stem (UTF-8), its paradigm, and the
     // number the next new record of a table gets.
-    int32_t No(int lang, const char* stem) {
-        EXPECT_TRUE(m.WordsTable(lang).Locate("Osnova", {Value(W(stem))})) << stem;
-        return m.WordsTable(lang).GetInt(WordsField::No);
-    }
-    int16_t ParadigmOf(int lang, const char* stem) { return WordParadigm(lang, No(lang, stem)); }
+    int32_t No(int lang, const char* stem) { return WordNo(m, lang, stem); }
+    int16_t ParadigmOf(int lang, const char* stem) { return EditedDictionary::ParadigmOf(m, lang, stem); }
     static int32_t NextNo(Table& t) {
         int32_t last = 0;
         for (t.First(); !t.Eof() && t.HasRecord(); t.Next()) last = std::max(last, t.GetInt(0));
@@ -252,13 +249,23 @@ TEST_F(EditModule, DeletingAMemberDeletesItsCollocationLinksAndFirstWordFlag) {
 }
 
 TEST_F(EditModule, AFailedSaveWordLeavesTheWordItsLinksAndStems) {
-    const std::string tooLong(31, "д"_cp1251[0]);
     const int32_t dom = No(1, "дом"), rus = No(0, "дом");
     const int16_t paradigm = ParadigmOf(1, "дом");
-    EXPECT_THAT(ErrorOf([&] { m.SaveWord(1, dom, 0, paradigm, tooLong); }), HasSubstr("30"));
-    EXPECT_TRUE(HasWord(1, dom));
-    EXPECT_TRUE(HasLink(rus, dom));
-    EXPECT_TRUE(m.StemTable(1).Locate("WordNo", {Value(dom)}));
+    struct Refused {
+        std::string stem;
+        int16_t paradigm;
+        std::string error;
+    };
+    // м's paradigm builds its first form by changing a final м or і (rule 4), which дол lacks.
+    const Refused refused[] = {{std::string(31, "д"_cp1251[0]), paradigm, "30"},
+                               {std::string("дол"_cp1251), ParadigmOf(1, "м"), "Error creating form"}};
+    for (const Refused& r : refused) {
+        EXPECT_THAT(ErrorOf([&] { m.SaveWord(1, dom, 0, r.paradigm, r.stem); }), HasSubstr(r.error));
+        EXPECT_TRUE(HasWord(1, dom)) << r.error;
+        EXPECT_EQ(WordParadigm(1, dom), paradigm) << r.error;
+        EXPECT_TRUE(HasLink(rus, dom)) << r.error;
+        EXPECT_TRUE(m.StemTable(1).Locate("WordNo", {Value(dom)})) << r.error;
+    }
     EXPECT_EQ(m.SaveWord(1, dom, 0x100, paradigm, std::string("дом"_cp1251)), dom);
     EXPECT_EQ(WordTag(1, dom), 0x101) << "the stored Tag joins the new one";
     EXPECT_TRUE(HasLink(rus, dom));

@@ -9,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,9 +30,9 @@ protected:
     void SaveModified() { m.SaveTables(m.FDataDir, TBelEditModule::soOnlyModified | TBelEditModule::soBackup); }
     // A change that touches several tables: a Belarusian word (words, stems) and its link.
     static void AddWordAndLink(TBelEditModule& module) {
-        const int32_t bel = module.AddWord(1, std::string("стол"_cp1251), -1, 0, 8);
+        const int32_t bel = module.AddWord(1, std::string("стол"_cp1251), -1, 0, ParadigmOf(module, 1, "дом"));
         module.SetDirection(0);
-        module.SetLink(31, bel, 10);
+        module.SetLink(WordNo(module, 0, "дом"), bel, 10);
     }
     static std::vector<std::string> BackupFiles(const fs::path& dir) {
         std::vector<std::string> names;
@@ -50,8 +52,9 @@ TEST_F(DictionarySave, NothingModifiedTouchesNoFile) {
 
 TEST_F(DictionarySave, OnlyTransModifiedWritesOnlyTransAndKeepsTheOldOneAsBackup) {
     const auto before = Listing(DataDir());
+    const int32_t rus = WordNo(m, 0, "дом"), bel = WordNo(m, 1, "дом");
     m.SetDirection(0);
-    m.DeleteLink(28, 30);
+    m.DeleteLink(rus, bel);
     ASSERT_TRUE(m.SaveIfModified());
     auto after = Listing(DataDir());
     EXPECT_EQ(after.count("Trans.kmr.bak"), 1u);
@@ -68,13 +71,13 @@ TEST_F(DictionarySave, OnlyTransModifiedWritesOnlyTransAndKeepsTheOldOneAsBackup
     TQuietPrompter quiet;
     TBelEditModule reopened(quiet);
     ASSERT_TRUE(reopened.OpenDictionary(DataDir().string()));
-    EXPECT_FALSE(reopened.tblTrans().Locate("RusNo;BelNo", {Value(28), Value(30)}));
+    EXPECT_FALSE(reopened.tblTrans().Locate("RusNo;BelNo", {Value(rus), Value(bel)}));
 }
 
 TEST_F(DictionarySave, AFilteredTableIsWrittenWholeAndUnfilteredAfterwards) {
     AddWordAndLink(m);
     Table& words = m.WordsTable(1);
-    words.SetFilterText("No = 30");
+    words.SetFilterText("No = " + std::to_string(WordNo(m, 1, "дом")));
     words.SetFiltered(true);
     SaveModified();
     EXPECT_FALSE(words.Filtered());
@@ -84,18 +87,38 @@ TEST_F(DictionarySave, AFilteredTableIsWrittenWholeAndUnfilteredAfterwards) {
     EXPECT_EQ(reopened.WordsTable(1).RecordCount(), words.RecordCount());
 }
 
+// Gives up every capability of the process, so that root too meets the
+// permission bits; false when the system does not allow it.
+bool DropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    return syscall(SYS_capset, &header, none) == 0;
+}
+
 TEST_F(DictionarySave, AReadOnlyFolderFailsWithAMessageAndChangesNothing) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     AddWordAndLink(m);
     const auto before = Listing(DataDir());
     fs::permissions(DataDir(), fs::perms::owner_write, fs::perm_options::remove);
-    std::string error;
-    m.onSaveError = [&](const std::string& text) { error = text; };
-    EXPECT_FALSE(m.SaveIfModified());
+    // The save runs in a child without capabilities: root writes into read-only folders.
+    constexpr int kSaveRefused = 0, kSaveWrong = 1, kNoDrop = 2;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!DropCapabilities()) _exit(kNoDrop);
+        std::string error;
+        m.onSaveError = [&](const std::string& text) { error = text; };
+        const bool saved = m.SaveIfModified();
+        const bool told = error.find("Не удалось сохранить на диск словарь"_cp1251) != std::string::npos;
+        // The changes wait for the next save.
+        _exit(!saved && told && m.tblTrans().Modified() ? kSaveRefused : kSaveWrong);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
     fs::permissions(DataDir(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_THAT(error, HasSubstr(std::string("Не удалось сохранить на диск словарь"_cp1251)));
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == kNoDrop) GTEST_SKIP() << "the system keeps root's capabilities";
+    EXPECT_EQ(WEXITSTATUS(status), kSaveRefused) << "the save succeeded or said nothing";
     EXPECT_EQ(Listing(DataDir()), before);
-    EXPECT_TRUE(m.tblTrans().Modified()) << "the changes wait for the next save";
 }
 
 struct Obstacle {

@@ -35,12 +35,6 @@ protected:
         return U(output);
     }
 
-    // The paradigm of the word whose stem is given (UTF-8).
-    int16_t ParadigmOf(int lang, const char* stem) {
-        EXPECT_TRUE(m.WordsTable(lang).Locate("Osnova", {Value(W(stem))})) << stem;
-        return static_cast<int16_t>(m.WordsTable(lang).GetInt(WordsField::EtalonNo));
-    }
-
     std::vector<std::string> unknown;
 };
 
@@ -48,8 +42,8 @@ TEST_F(EditThenTranslate, AnAddedWordIsTranslatedInAnotherCaseAndADeletedOneIsUn
     EXPECT_EQ(Translate("сватом"), "сватом");
     EXPECT_THAT(unknown, ::testing::ElementsAre("сватом"));
 
-    const int32_t rus = m.AddWord(kRussian, W("сват"), -1, 0, ParadigmOf(kRussian, "брат"));
-    const int32_t bel = m.AddWord(kBelarusian, W("сват"), -1, 0, ParadigmOf(kBelarusian, "брат"));
+    const int32_t rus = m.AddWord(kRussian, W("сват"), -1, 0, ParadigmOf(m, kRussian, "брат"));
+    const int32_t bel = m.AddWord(kBelarusian, W("сват"), -1, 0, ParadigmOf(m, kBelarusian, "брат"));
     m.SetDirection(kRussian);
     m.SetLink(rus, bel, NewLinkTag(m.DefaultLinkFlags(kBelarusian, rus, bel)));
     EXPECT_EQ(Translate("сватом"), "сватам");

@@ -1,6 +1,8 @@
 #include "editing/EditedDictionary.h"
 
 #include "dictionary/DictionaryText.h"
+#include "dictionary/Schema.h"
+#include "support/Text.h"
 
 #include <chrono>
 #include <fstream>
@@ -34,4 +36,15 @@ std::map<std::string, std::string> EditedDictionary::Listing(const fs::path& dat
             std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(time).count());
     }
     return files;
+}
+
+int32_t EditedDictionary::WordNo(kunimor::TBelModule& module, int lang, const char* stem) {
+    kunimor::Table& words = module.WordsTable(lang);
+    EXPECT_TRUE(words.Locate("Osnova", {kunimor::Value(W(stem))})) << stem;
+    return words.GetInt(kunimor::WordsField::No);
+}
+
+int16_t EditedDictionary::ParadigmOf(kunimor::TBelModule& module, int lang, const char* stem) {
+    module.LoadWord(lang, WordNo(module, lang, stem));
+    return module.CurWord.EtalonNo;
 }

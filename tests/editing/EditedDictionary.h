@@ -44,6 +44,9 @@ protected:
     static std::map<std::string, std::string> Dump(const std::filesystem::path& dataDir);
     // Name, size and modification time of every file in the folder.
     static std::map<std::string, std::string> Listing(const std::filesystem::path& dataDir);
+    // The number and the paradigm of module's word with this stem (UTF-8).
+    static int32_t WordNo(kunimor::TBelModule& module, int lang, const char* stem);
+    static int16_t ParadigmOf(kunimor::TBelModule& module, int lang, const char* stem);
 
     TempDir dir_;
     ScriptedEditPrompter prompter;

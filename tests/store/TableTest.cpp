@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -380,20 +381,29 @@ TEST_F(TableEdit, EditingAKeyMovesTheRecordInEveryIndex) {
     EXPECT_EQ(Order(), (Nos{5, 10, 3, 9, 2, 7, 4, 8}));
 }
 
-// Lookups by number answer from a table of where each number starts; every
-// change to the records must be seen by the next lookup, whatever path it takes.
+// Lookups by number answer from a table of where each number starts, built
+// once a change has been followed by a run of lookups (the first ones search);
+// every change to the records must be seen by the next lookup, whatever path
+// it takes.
 TEST_F(TableEdit, NumberLookupsSeeEveryChange) {
     TIndexedRecords numbers(*t, "NoInd");
     auto foundBy = [&](int32_t no) {
-        const Record* r = numbers.At(numbers.LowerBound(no));
-        const bool indexed = r && numbers.Number(*r, 0) == no;
-        const bool located = t->Locate("No", {no});
-        EXPECT_EQ(indexed, located) << no;
-        t->SetIndexName("NoInd");
-        const bool keyed = t->FindKey({no});
-        EXPECT_EQ(keyed, located) << no;
-        t->SetIndexName("OsnovaInd");
-        return located;
+        std::optional<bool> found;
+        for (int lookup = 0; lookup < 100; ++lookup) {
+            const Record* r = numbers.At(numbers.LowerBound(no));
+            const bool indexed = r && numbers.Number(*r, 0) == no;
+            const bool located = t->Locate("No", {no});
+            t->SetIndexName("NoInd");
+            const bool keyed = t->FindKey({no});
+            t->SetIndexName("OsnovaInd");
+            if (indexed != located || keyed != located || (found && *found != located)) {
+                ADD_FAILURE() << no << " at lookup " << lookup << ": indexed " << indexed << ", located " << located
+                              << ", keyed " << keyed;
+                break;
+            }
+            found = located;
+        }
+        return found.value_or(false);
     };
     EXPECT_TRUE(foundBy(9));
     EXPECT_FALSE(foundBy(6));
