@@ -50,9 +50,9 @@ void Table::Close() {
 }
 
 int Table::RecordCount() const {
-    if (!filtered_) return static_cast<int>(owned_.size());
-    return static_cast<int>(std::count_if(owned_.begin(), owned_.end(),
-                                          [&](const std::unique_ptr<Record>& r) { return Accepts(*r); }));
+    const auto& all = RecordOrder();
+    if (!filtered_) return static_cast<int>(all.size());
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const Record* r) { return Accepts(*r); }));
 }
 
 int Table::FindField(std::string_view name) const {
@@ -251,13 +251,11 @@ void Table::Set(int field, const Value& v) {
 
 // ---------------------------------------------------------------- editing
 
-std::unique_ptr<Record> Table::NewRecord() {
-    auto r = std::make_unique<Record>();
-    r->id = nextId_++;
-    r->ints.assign(intSlots_, 0);
-    r->strings.resize(stringSlots_);
-    r->nulls = fields_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << fields_.size()) - 1;
-    return r;
+void Table::MakeEmpty(Record& r) {
+    r.id = nextId_++;
+    r.ints.resize(intSlots_);
+    r.strings.resize(stringSlots_);
+    r.nulls = fields_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << fields_.size()) - 1;
 }
 
 void Table::Edit() {
@@ -275,7 +273,8 @@ void Table::CheckBrowseMode() {
 void Table::Insert() {
     RequireActive();
     CheckBrowseMode();
-    buffer_ = NewRecord();
+    buffer_ = std::make_unique<Record>();
+    MakeEmpty(*buffer_);
     state_ = State::Insert;
 }
 
@@ -309,8 +308,8 @@ void Table::Post() {
         posted = r;
     } else {
         CheckUniqueFor(*buffer_, nullptr);
-        posted = buffer_.get();
-        owned_.push_back(std::move(buffer_));
+        posted = records_.Make();
+        *posted = std::move(*buffer_);
         for (auto& idx : indexes_)
             if (idx->enabled) idx->Insert(posted);
     }
@@ -336,8 +335,7 @@ void Table::Delete() {
     const long pos = pos_;
     for (auto& idx : indexes_)
         if (idx->enabled) idx->Remove(r);
-    owned_.erase(std::find_if(owned_.begin(), owned_.end(),
-                              [&](const std::unique_ptr<Record>& p) { return p.get() == r; }));
+    records_.Release(r);
     modified_ = true;
     Changed();
     long p = Scan(pos, 1);
@@ -348,7 +346,7 @@ void Table::Delete() {
 void Table::EmptyTable() {
     Cancel();
     for (auto& idx : indexes_) idx->refs.clear();
-    owned_.clear();
+    records_.Clear();
     modified_ = true;
     Changed();
     Land(-1);
@@ -468,6 +466,13 @@ void Table::AssignIndex(int i, std::vector<Record*> refs) {
     Changed();
 }
 
+void Table::AssignOrderedIndex(int i, std::vector<Record*> refs) {
+    Index& idx = *indexes_[i];
+    idx.refs = std::move(refs);
+    idx.ordered = true;
+    Changed();
+}
+
 void Table::CheckUnique(int i) const {
     const Index& idx = *indexes_[i];
     if (!idx.options.unique || idx.IsRecordOrder()) return;
@@ -477,15 +482,16 @@ void Table::CheckUnique(int i) const {
 }
 
 void Table::ReserveRecords(size_t n) {
-    owned_.reserve(n);
+    records_.Reserve(n);
     indexes_[0]->refs.reserve(n);
 }
 
-void Table::AppendUnindexed(std::unique_ptr<Record> r) {
-    if (r->id >= nextId_) nextId_ = r->id + 1;
-    indexes_[0]->refs.push_back(r.get());
-    owned_.push_back(std::move(r));
+Record& Table::AppendUnindexed() {
+    Record* r = records_.Make();
+    MakeEmpty(*r);
+    indexes_[0]->refs.push_back(r);
     Changed();
+    return *r;
 }
 
 // ---------------------------------------------------------------- searching
