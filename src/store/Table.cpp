@@ -476,9 +476,14 @@ void Table::AssignOrderedIndex(int i, std::vector<Record*> refs) {
 void Table::CheckUnique(int i) const {
     const Index& idx = *indexes_[i];
     if (!idx.options.unique || idx.IsRecordOrder()) return;
-    for (size_t k = 1; k < idx.refs.size(); ++k)
-        if (idx.Compare(*idx.refs[k - 1], *idx.refs[k]) == 0)
+    const bool byNumber = idx.keys.size() == 1 && !idx.keys.front().text;
+    const int slot = idx.keys.front().slot;
+    for (size_t k = 1; k < idx.refs.size(); ++k) {
+        // Record numbers, the unique key of the largest tables, compared directly.
+        const Record &a = *idx.refs[k - 1], &b = *idx.refs[k];
+        if (byNumber ? a.ints[slot] == b.ints[slot] : idx.Compare(a, b) == 0)
             throw Error(name_ + ": Key violation in unique index " + idx.name);
+    }
 }
 
 void Table::ReserveRecords(size_t n) {
