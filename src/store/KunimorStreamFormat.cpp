@@ -217,7 +217,8 @@ std::vector<KunimorStreamFormat::FieldCode> KunimorStreamFormat::ReadPlan(const 
     return plan;
 }
 
-void KunimorStreamFormat::ReadField(const FieldCode& c, Record& r, DeltaState& delta) {
+// Inline: the heart of a load, called for every field of every record.
+inline void KunimorStreamFormat::ReadField(const FieldCode& c, Record& r, DeltaState& delta) {
     ScrambledReader& in = *reader_;
     auto badValue = [&](const std::string& what) { Damaged("field " + c.def->name + ": " + what); };
     switch (c.kind) {

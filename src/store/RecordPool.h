@@ -24,7 +24,15 @@ public:
     void Clear();
 
 private:
-    std::vector<std::unique_ptr<Record[]>> blocks_;
+    // Destroys a block's records and gives its memory back.
+    struct FreeBlock {
+        std::size_t count = 0;
+        void operator()(Record* block) const;
+    };
+    using Block = std::unique_ptr<Record[], FreeBlock>;
+    static Block NewBlock(std::size_t count);
+
+    std::vector<Block> blocks_;
     std::size_t used_ = 0;      // records handed out from the last block
     std::size_t capacity_ = 0;  // records in the last block
     std::size_t growth_ = kFirstBlock;  // the size of the next block
