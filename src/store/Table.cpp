@@ -650,7 +650,15 @@ Record* Table::FirstMatch(const std::vector<KeyField>& keys, const std::vector<V
 bool Table::Locate(std::string_view fields, const std::vector<Value>& values, LocateOptions options) {
     RequireActive();
     CheckBrowseMode();
-    Record* found = FirstMatch(KeysOf(fields), values, options);
+    const std::vector<KeyField>& keys = KeysOf(fields);
+    // A number sought on the current index's own leading field (a paradigm
+    // by its number, for nearly every word) is a find-key, and that is
+    // answered from the index's table of where each number starts.
+    const Index& current = CurrentIndex();
+    if (keys.size() == 1 && values.size() == 1 && !keys[0].text && fields_[keys[0].field].type != FieldType::Boolean &&
+        !current.IsRecordOrder() && current.ordered && current.keys.front().field == keys[0].field)
+        return FindKey(values);
+    Record* found = FirstMatch(keys, values, options);
     if (!found) return false;
     const long p = CurrentIndex().StampedPosition(found, generation_);
     if (p < 0) return false;
