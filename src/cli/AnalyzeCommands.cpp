@@ -137,7 +137,7 @@ int RunOnDictionary(std::vector<std::string> args, const std::string& command, s
     const int lang = LanguageArgument(command, args.front());
     std::vector<Word> words;
     for (auto it = std::next(args.begin()); it != args.end(); ++it) words.push_back(CommandLineWord(command, lang, *it));
-    TBelModule module;
+    TBelModule& module = CommandModule();
     OpenDictionaryFolder(module, DataFolder(dict));
     module.SetDirection(lang);
     return run(module, lang, words);

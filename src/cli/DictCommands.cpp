@@ -19,7 +19,7 @@ const std::string_view kDictUsage =
 namespace {
 
 int Stats(const std::filesystem::path& dataDir) {
-    TBelModule module;
+    TBelModule& module = CommandModule();
     OpenDictionaryFolder(module, dataDir);
     for (const TableSpec& spec : TableSpecs())
         std::cout << spec.baseName << ' ' << module.Tbl(spec.id).RecordCount() << '\n';

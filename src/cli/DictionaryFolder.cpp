@@ -11,4 +11,9 @@ void OpenDictionaryFolder(TBelModule& module, const std::filesystem::path& dataD
     if (!module.OpenDictionary(dir)) throw Error(PathText(dataDir) + ": the dictionary did not load whole");
 }
 
+TBelModule& CommandModule() {
+    static TBelModule* const module = new TBelModule;  // still reachable at exit: not a leak
+    return *module;
+}
+
 }  // namespace kunimor::cli

@@ -10,4 +10,10 @@ namespace kunimor::cli {
 // dictionary did not load whole.
 void OpenDictionaryFolder(TBelModule& module, const std::filesystem::path& dataDir);
 
+// The data module of a command, never destroyed: the process ends with the
+// command, and handing the whole dictionary back to the system at exit is
+// quicker than freeing it table by table, which a short run would notice.
+// One per process; a second call gives the same module.
+TBelModule& CommandModule();
+
 }  // namespace kunimor::cli

@@ -231,7 +231,7 @@ int RunSpellCommand(std::vector<std::string> args) {
     // Without a dictionary the rules and the letter statistics still work;
     // only a folder asked for by name must hold one.
     const std::filesystem::path dataDir = DataFolder(dict);
-    TBelModule module;
+    TBelModule& module = CommandModule();
     try {
         OpenDictionaryFolder(module, dataDir);
     } catch (const Error& e) {

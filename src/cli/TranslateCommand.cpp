@@ -91,7 +91,7 @@ int RunTranslateCommand(std::vector<std::string> args) {
             throw Error(PathText(*unknownPath) + ": is an input file; not writing over it");
     }
 
-    TBelModule module;
+    TBelModule& module = CommandModule();
     const std::filesystem::path dataDir = DataFolder(dict);
     try {
         OpenDictionaryFolder(module, dataDir);

@@ -94,7 +94,7 @@ std::string LinkLine(TBelModule& m, int lang, int sourceKind, const TransLink& l
 }
 
 int ListTranslations(const std::filesystem::path& dataDir, int lang, const std::string& lemma) {
-    TBelModule module;
+    TBelModule& module = CommandModule();
     OpenDictionaryFolder(module, dataDir);
     module.SetDirection(lang);
     const std::vector<SourceWord> words = WordsWithLemma(module, lang, lemma);

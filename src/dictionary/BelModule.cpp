@@ -28,6 +28,15 @@ constexpr std::string_view kMissingSpecialWordText =
 constexpr std::string_view kMissingSpecialEtalonText =
     "В словаре %s отсутствует специальный эталон \"%s\". Словарь поврежден!"_cp1251;
 
+// A special word's language, stem and lemma as one short string: the engine
+// asks for special words several times a word, and hashing one string
+// answers quicker than comparing tuples down a tree.
+std::string SpecialWordKey(int lang, std::string_view stem, std::string_view lemma) {
+    std::string key(1, lang == 1 ? '1' : '0');
+    key.append(stem).append(1, '\0').append(lemma);
+    return key;
+}
+
 struct SpecialWord {
     int lang;
     std::string_view stem;
@@ -191,7 +200,7 @@ void TBelModule::FindSpecialWord(int lang, const std::string& stem, int kind, co
         }
     }
     if (found == 0) DictionaryError(FormatText(kMissingSpecialWordText, {words.Name(), stem}));
-    specialWords_[{lang, stem, lemma}] = found;
+    specialWords_[SpecialWordKey(lang, stem, lemma)] = found;
     if (isProtected) (lang == 1 ? ProtectedBel : ProtectedRus).insert(found);
 }
 
@@ -327,7 +336,7 @@ bool TBelModule::IsProtectedWord(int lang, int32_t wordNo) const {
 }
 
 int32_t TBelModule::SpecialWordNo(int lang, const std::string& stem, const std::string& lemma) const {
-    auto it = specialWords_.find({lang == 1 ? 1 : 0, stem, lemma});
+    auto it = specialWords_.find(SpecialWordKey(lang, stem, lemma));
     return it == specialWords_.end() ? 0 : it->second;
 }
 

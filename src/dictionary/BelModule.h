@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace kunimor {
 
@@ -135,7 +136,7 @@ private:
     [[noreturn]] void DeadLink(int32_t no, const Table& t) const;
 
     std::vector<std::unique_ptr<Table>> tables_;
-    std::map<std::tuple<int, std::string, std::string>, int32_t> specialWords_;
+    std::unordered_map<std::string, int32_t> specialWords_;  // by SpecialWordKey
     int16_t specialEtalon_[2] = {-1, -1};
     int32_t nextPair_[2][2] = {{0, 0}, {0, 0}};  // per language: the pair being enumerated
     std::string abbrPrefix_;

@@ -57,9 +57,10 @@ std::array<unsigned char, 256> MakeNoCaseKeys(const std::array<unsigned char, 25
 const std::array<unsigned char, 256> kDictionaryKeys = MakeDictionaryKeys();
 const std::array<unsigned char, 256> kNoCaseKeys = MakeNoCaseKeys(kDictionaryKeys);
 
-int CompareByKeys(std::string_view a, std::string_view b, const std::array<unsigned char, 256>& keys) {
+int CompareByKeys(std::string_view a, std::string_view b, const std::array<unsigned char, 256>& keys,
+                  size_t from = 0) {
     const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = from; i < n; ++i) {
         const unsigned char ka = keys[static_cast<unsigned char>(a[i])];
         const unsigned char kb = keys[static_cast<unsigned char>(b[i])];
         if (ka != kb) return ka < kb ? -1 : 1;
@@ -74,16 +75,22 @@ unsigned char DictionarySortKey(unsigned char c) { return kDictionaryKeys[c]; }
 unsigned char DictionaryNoCaseSortKey(unsigned char c) { return kNoCaseKeys[c]; }
 
 int CompareStrings(std::string_view a, std::string_view b, Collation collation) {
+    // Equal bytes have equal keys: the common start is skipped at the speed
+    // of a plain comparison (sorted neighbours share most of it).
+    const size_t same = static_cast<size_t>(
+        std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin())
+            .first -
+        a.begin());
     switch (collation) {
     case Collation::Dictionary:
-        return CompareByKeys(a, b, kDictionaryKeys);
+        return CompareByKeys(a, b, kDictionaryKeys, same);
     case Collation::DictionaryNoCase:
-        return CompareByKeys(a, b, kNoCaseKeys);
+        return CompareByKeys(a, b, kNoCaseKeys, same);
     case Collation::Locale:
         // Like a locale's word order: letters first regardless of case,
         // capitals before small letters only to break ties.
-        if (int r = CompareByKeys(a, b, kNoCaseKeys)) return r;
-        return CompareByKeys(a, b, kDictionaryKeys);
+        if (int r = CompareByKeys(a, b, kNoCaseKeys, same)) return r;
+        return CompareByKeys(a, b, kDictionaryKeys, same);
     }
     return 0;
 }

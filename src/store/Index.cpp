@@ -117,6 +117,13 @@ void Index::Remove(const Record* r) {
 }
 
 bool Index::IsSorted() const {
+    if (keys.size() == 1 && !keys.front().text) {
+        // The numbers compared directly: record numbers key the largest tables.
+        const int slot = keys.front().slot;
+        for (size_t i = 1; i < refs.size(); ++i)
+            if (refs[i - 1]->ints[slot] > refs[i]->ints[slot]) return false;
+        return true;
+    }
     for (size_t i = 1; i < refs.size(); ++i)
         if (Compare(*refs[i - 1], *refs[i]) > 0) return false;
     return true;

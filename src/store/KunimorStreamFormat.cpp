@@ -183,61 +183,91 @@ void KunimorStreamFormat::BeforeLoad(Table& t, const std::string& path) {
     if (std::memcmp(magic, kMagic, sizeof magic) != 0) throw Error("Invalid file version label");
 }
 
-void KunimorStreamFormat::ReadField(const Table& t, Record& r, int field, int64_t& prevNumber,
-                                    std::string& prevText) {
-    const FieldDef& f = t.Fields()[field];
-    ScrambledReader& in = *reader_;
-    auto badValue = [&](const std::string& what) { Damaged("field " + f.name + ": " + what); };
-    r.nulls &= ~(uint64_t{1} << field);
-    if (field == layout_.deltaField) {
-        if (f.type == FieldType::Integer) {
-            int64_t d = in.ReadNumber(1);
-            if (d == -1) {
-                d = in.ReadNumber(NumberWidth(f) == 3 ? 3 : 4);
-                if (d < 0) badValue("invalid key step");
-            }
-            const int64_t v = prevNumber + d;
-            if (v > INT32_MAX) badValue("key out of range");
-            r.ints[f.slot] = static_cast<int32_t>(v);
-            prevNumber = v;
-        } else {
-            const int64_t total = in.ReadNumber(1), tail = in.ReadNumber(1);
-            if (total < 0 || tail < 0 || tail > total || total - tail > static_cast<int64_t>(prevText.size()) ||
-                (f.size > 0 && total > f.size))
-                badValue("invalid text lengths");
-            std::string s = prevText.substr(0, static_cast<size_t>(total - tail));
-            s.resize(static_cast<size_t>(total));
-            in.ReadItem(s.data() + (total - tail), static_cast<size_t>(tail));
-            prevText = s;
-            r.strings[f.slot] = std::move(s);
+// How one stored field is read, worked out once for a file instead of for
+// every value: a dictionary load reads a few million of them.
+struct KunimorStreamFormat::FieldCode {
+    enum Kind : uint8_t { DeltaNumber, DeltaText, Flag, Number, SignedShort, Text };
+    Kind kind;
+    uint8_t width;  // bytes of a number
+    int slot;
+    int maxLength;  // of a String; 0 for none
+    const FieldDef* def;
+};
+
+std::vector<KunimorStreamFormat::FieldCode> KunimorStreamFormat::ReadPlan(const Table& t) const {
+    std::vector<FieldCode> plan;
+    for (int field : layout_.fields) {
+        const FieldDef& f = t.Fields()[field];
+        FieldCode c{FieldCode::Number, static_cast<uint8_t>(NumberWidth(f)), f.slot,
+                    f.type == FieldType::String ? f.size : 0, &f};
+        if (field == layout_.deltaField) {
+            c.kind = f.IsText() ? FieldCode::DeltaText : FieldCode::DeltaNumber;
+            c.width = c.width == 3 ? 3 : 4;
+        } else if (f.IsText()) {
+            c.kind = FieldCode::Text;
+        } else if (f.type == FieldType::Boolean) {
+            c.kind = FieldCode::Flag;
+        } else if (f.type == FieldType::Smallint && c.width == 2) {
+            // Read back as a signed 16-bit value, so a word Tag with a theme
+            // of 128 or more survives.
+            c.kind = FieldCode::SignedShort;
         }
-        return;
+        plan.push_back(c);
     }
-    switch (f.type) {
-    case FieldType::Boolean: {
+    return plan;
+}
+
+// Inline: the heart of a load, called for every field of every record.
+inline void KunimorStreamFormat::ReadField(const FieldCode& c, Record& r, DeltaState& delta) {
+    ScrambledReader& in = *reader_;
+    auto badValue = [&](const std::string& what) { Damaged("field " + c.def->name + ": " + what); };
+    switch (c.kind) {
+    case FieldCode::DeltaNumber: {
+        int64_t d = in.ReadNumber(1);
+        if (d == -1) {
+            d = in.ReadNumber(c.width);
+            if (d < 0) badValue("invalid key step");
+        }
+        const int64_t v = delta.number + d;
+        if (v > INT32_MAX) badValue("key out of range");
+        r.ints[c.slot] = static_cast<int32_t>(v);
+        delta.number = v;
+        break;
+    }
+    case FieldCode::DeltaText: {
+        const int64_t total = in.ReadNumber(1), tail = in.ReadNumber(1);
+        std::string& prev = delta.text;
+        if (total < 0 || tail < 0 || tail > total || total - tail > static_cast<int64_t>(prev.size()) ||
+            (c.maxLength > 0 && total > c.maxLength))
+            badValue("invalid text lengths");
+        const auto kept = static_cast<size_t>(total - tail);
+        char added[kMaxDeltaTextLength];
+        in.ReadItem(added, static_cast<size_t>(tail));
+        const std::string_view tailText(added, static_cast<size_t>(tail));
+        // Both share the kept start, so their order is the order of what follows it.
+        if (CompareStrings(std::string_view(prev).substr(kept), tailText, delta.collation) > 0) delta.ascending = false;
+        prev.resize(kept);
+        prev += tailText;
+        r.strings[c.slot] = prev;
+        break;
+    }
+    case FieldCode::Flag: {
         const int64_t b = in.ReadNumber(1);
         if (b != 0 && b != 1) badValue("invalid boolean");
-        r.ints[f.slot] = static_cast<int32_t>(b);
+        r.ints[c.slot] = static_cast<int32_t>(b);
         break;
     }
-    case FieldType::Smallint: {
-        const int width = NumberWidth(f);
-        const int64_t v = in.ReadNumber(width);
-        // Two bytes read back as a signed 16-bit value, so a word Tag with a
-        // theme of 128 or more survives.
-        r.ints[f.slot] = width == 2 ? static_cast<int16_t>(static_cast<uint16_t>(v)) : static_cast<int32_t>(v);
+    case FieldCode::Number:
+        r.ints[c.slot] = static_cast<int32_t>(in.ReadNumber(c.width));
         break;
-    }
-    case FieldType::Integer:
-        r.ints[f.slot] = static_cast<int32_t>(in.ReadNumber(NumberWidth(f)));
+    case FieldCode::SignedShort:
+        r.ints[c.slot] = static_cast<int16_t>(static_cast<uint16_t>(in.ReadNumber(2)));
         break;
-    case FieldType::String:
-    case FieldType::Memo: {
+    case FieldCode::Text: {
         const int64_t len = in.ReadNumber(2);
-        if (len < 0 || static_cast<size_t>(len) > in.Left() ||
-            (f.type == FieldType::String && f.size > 0 && len > f.size))
+        if (len < 0 || static_cast<size_t>(len) > in.Left() || (c.maxLength > 0 && len > c.maxLength))
             badValue("invalid text length " + std::to_string(len));
-        std::string& s = r.strings[f.slot];
+        std::string& s = r.strings[c.slot];
         s.resize(static_cast<size_t>(len));
         in.ReadItem(s.data(), s.size());
         break;
@@ -252,20 +282,27 @@ void KunimorStreamFormat::LoadData(Table& t) {
     if (count < 0) Damaged("invalid record count");
     // Every record takes at least its label byte: never reserve more than the file can hold.
     t.ReserveRecords(std::min<size_t>(static_cast<size_t>(count), in.Left()));
-    int64_t prevNumber = 0;
-    std::string prevText;
+    const std::vector<FieldCode> plan = ReadPlan(t);
+    uint64_t stored = 0;  // the fields the file gives a value
+    for (int field : layout_.fields) stored |= uint64_t{1} << field;
+    DeltaState delta;
+    const Index& active = t.IndexAt(layout_.activeIndex);
+    if (layout_.deltaField >= 0) delta.collation = active.keys.front().collation;
     recordsRead_ = 0;
     while (in.PeekByte() == kLabelRecord) {
         in.ReadNumber(1);
         if (recordsRead_ % 100 == 0 && t.onProgress)
             t.onProgress(static_cast<int>(in.Position() * 100 / in.Size()));
-        auto r = t.NewRecord();
-        for (int field : layout_.fields) ReadField(t, *r, field, prevNumber, prevText);
-        t.AppendUnindexed(std::move(r));
+        Record& r = t.AppendUnindexed();
+        r.nulls &= ~stored;
+        for (const FieldCode& c : plan) ReadField(c, r, delta);
         ++recordsRead_;
     }
     if (static_cast<int64_t>(recordsRead_) != count)
         Damaged("the file holds " + std::to_string(recordsRead_) + " records instead of " + std::to_string(count));
+    // An index keyed by the delta field alone is in order when no step went
+    // down; any other has to be checked by the table.
+    activeInOrder_ = layout_.deltaField >= 0 && active.keys.size() == 1 && delta.ascending;
 }
 
 void KunimorStreamFormat::ReadIndexBlock(Table& t, int index) {
@@ -277,14 +314,13 @@ void KunimorStreamFormat::ReadIndexBlock(Table& t, int index) {
     const int64_t width = in.ReadNumber(1);
     if (width != IndexEntryWidth(static_cast<size_t>(n))) Damaged("invalid index entry width");
     if (static_cast<uint64_t>(n + 1) * static_cast<uint64_t>(width) > in.Left()) Damaged("truncated index block");
-    std::vector<Record*> refs;
-    refs.reserve(static_cast<size_t>(n));
-    std::vector<bool> seen(records.size());
-    for (int64_t k = 0; k < n; ++k) {
+    std::vector<Record*> refs(static_cast<size_t>(n));
+    std::vector<unsigned char> seen(records.size());
+    for (Record*& ref : refs) {
         const int64_t p = in.ReadNumber(static_cast<size_t>(width));
         if (p < 0 || p >= n || seen[static_cast<size_t>(p)]) Damaged("invalid index entry");
-        seen[static_cast<size_t>(p)] = true;
-        refs.push_back(records[static_cast<size_t>(p)]);
+        seen[static_cast<size_t>(p)] = 1;
+        ref = records[static_cast<size_t>(p)];
     }
     if (in.ReadNumber(static_cast<size_t>(width)) != -1) Damaged("missing index terminator");
     t.AssignIndex(index, std::move(refs));
@@ -292,7 +328,10 @@ void KunimorStreamFormat::ReadIndexBlock(Table& t, int index) {
 
 void KunimorStreamFormat::AfterLoad(Table& t) {
     ScrambledReader& in = *reader_;
-    if (layout_.activeIndex > 0) t.AssignIndex(layout_.activeIndex, t.RecordOrder());
+    if (layout_.activeIndex > 0) {
+        if (activeInOrder_) t.AssignOrderedIndex(layout_.activeIndex, t.RecordOrder());
+        else t.AssignIndex(layout_.activeIndex, t.RecordOrder());
+    }
     for (int i = 1; i < t.IndexCount(); ++i) {
         if (i == layout_.activeIndex || !t.IndexAt(i).enabled) continue;
         if (in.PeekByte() == kLabelIndex) ReadIndexBlock(t, i);

@@ -42,7 +42,16 @@ private:
     Layout MakeLayout(const Table& t) const;
     const std::vector<Record*>& WriteOrder(const Table& t) const;
     void WriteField(const Table& t, const Record& r, int field, int64_t& prevNumber, std::string& prevText);
-    void ReadField(const Table& t, Record& r, int field, int64_t& prevNumber, std::string& prevText);
+    struct FieldCode;
+    // The previous record's delta field, and whether the values have only gone up.
+    struct DeltaState {
+        int64_t number = 0;
+        std::string text;
+        Collation collation = Collation::Locale;
+        bool ascending = true;
+    };
+    std::vector<FieldCode> ReadPlan(const Table& t) const;
+    void ReadField(const FieldCode& c, Record& r, DeltaState& delta);
     void ReadIndexBlock(Table& t, int index);
     [[noreturn]] void Damaged(const std::string& what) const;
 
@@ -52,6 +61,7 @@ private:
     std::unique_ptr<ScrambledReader> reader_;
     std::vector<Record*> written_;
     size_t recordsRead_ = 0;
+    bool activeInOrder_ = false;  // the records came in the active index's order
 };
 
 }  // namespace kunimor

@@ -65,52 +65,35 @@ ScrambledReader::ScrambledReader(const std::string& path) {
     // One read of the whole file: the dictionary's largest tables are megabytes.
     const std::streamoff size = in.tellg();
     if (size < 0) throw Error("Cannot read file " + path);
-    data_.resize(static_cast<size_t>(size));
+    size_ = static_cast<size_t>(size);
+    data_ = std::make_unique_for_overwrite<unsigned char[]>(size_);
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(data_.data()), size) || in.gcount() != size)
+    if (!in.read(reinterpret_cast<char*>(data_.get()), size) || in.gcount() != size)
         throw Error("Cannot read file " + path);
 }
 
-void ScrambledReader::Need(size_t n) const {
-    if (n > Left()) throw Error("Stream read error: unexpected end of file at offset " + std::to_string(data_.size()));
+void ScrambledReader::FailShort() const {
+    throw Error("Stream read error: unexpected end of file at offset " + std::to_string(size_));
 }
 
 void ScrambledReader::ReadRaw(void* out, size_t n) {
     Need(n);
-    std::memcpy(out, data_.data() + pos_, n);
+    std::memcpy(out, data_.get() + pos_, n);
     pos_ += n;
 }
 
 void ScrambledReader::ReadItem(void* out, size_t n) {
     Need(n);
     auto* o = static_cast<unsigned char*>(out);
-    const unsigned char* p = data_.data() + pos_;
+    const unsigned char* p = data_.get() + pos_;
     size_t i = 0;
     for (; i + 1 < n; i += 2) {
-        const uint16_t w = static_cast<uint16_t>((p[i] | p[i + 1] << 8) ^ key_);
-        ++key_;
+        const uint16_t w = NextWord(p + i);
         o[i] = static_cast<unsigned char>(w & 0xFF);
         o[i + 1] = static_cast<unsigned char>(w >> 8);
     }
     if (i < n) o[i] = p[i];
     pos_ += n;
-}
-
-int64_t ScrambledReader::ReadNumber(size_t n) {
-    unsigned char b[4];
-    ReadItem(b, n);
-    uint32_t v = 0;
-    bool allOnes = true;
-    for (size_t i = 0; i < n; ++i) {
-        v |= uint32_t{b[i]} << (8 * i);
-        allOnes = allOnes && b[i] == 0xFF;
-    }
-    return allOnes ? -1 : static_cast<int64_t>(v);
-}
-
-unsigned char ScrambledReader::PeekByte() {
-    Need(1);
-    return data_[pos_];
 }
 
 }  // namespace kunimor

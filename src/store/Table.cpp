@@ -50,9 +50,9 @@ void Table::Close() {
 }
 
 int Table::RecordCount() const {
-    if (!filtered_) return static_cast<int>(owned_.size());
-    return static_cast<int>(std::count_if(owned_.begin(), owned_.end(),
-                                          [&](const std::unique_ptr<Record>& r) { return Accepts(*r); }));
+    const auto& all = RecordOrder();
+    if (!filtered_) return static_cast<int>(all.size());
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const Record* r) { return Accepts(*r); }));
 }
 
 int Table::FindField(std::string_view name) const {
@@ -251,13 +251,11 @@ void Table::Set(int field, const Value& v) {
 
 // ---------------------------------------------------------------- editing
 
-std::unique_ptr<Record> Table::NewRecord() {
-    auto r = std::make_unique<Record>();
-    r->id = nextId_++;
-    r->ints.assign(intSlots_, 0);
-    r->strings.resize(stringSlots_);
-    r->nulls = fields_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << fields_.size()) - 1;
-    return r;
+void Table::MakeEmpty(Record& r) {
+    r.id = nextId_++;
+    r.ints.resize(intSlots_);
+    r.strings.resize(stringSlots_);
+    r.nulls = fields_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << fields_.size()) - 1;
 }
 
 void Table::Edit() {
@@ -275,7 +273,8 @@ void Table::CheckBrowseMode() {
 void Table::Insert() {
     RequireActive();
     CheckBrowseMode();
-    buffer_ = NewRecord();
+    buffer_ = std::make_unique<Record>();
+    MakeEmpty(*buffer_);
     state_ = State::Insert;
 }
 
@@ -309,8 +308,8 @@ void Table::Post() {
         posted = r;
     } else {
         CheckUniqueFor(*buffer_, nullptr);
-        posted = buffer_.get();
-        owned_.push_back(std::move(buffer_));
+        posted = records_.Make();
+        *posted = std::move(*buffer_);
         for (auto& idx : indexes_)
             if (idx->enabled) idx->Insert(posted);
     }
@@ -336,8 +335,7 @@ void Table::Delete() {
     const long pos = pos_;
     for (auto& idx : indexes_)
         if (idx->enabled) idx->Remove(r);
-    owned_.erase(std::find_if(owned_.begin(), owned_.end(),
-                              [&](const std::unique_ptr<Record>& p) { return p.get() == r; }));
+    records_.Release(r);
     modified_ = true;
     Changed();
     long p = Scan(pos, 1);
@@ -348,7 +346,7 @@ void Table::Delete() {
 void Table::EmptyTable() {
     Cancel();
     for (auto& idx : indexes_) idx->refs.clear();
-    owned_.clear();
+    records_.Clear();
     modified_ = true;
     Changed();
     Land(-1);
@@ -468,24 +466,37 @@ void Table::AssignIndex(int i, std::vector<Record*> refs) {
     Changed();
 }
 
+void Table::AssignOrderedIndex(int i, std::vector<Record*> refs) {
+    Index& idx = *indexes_[i];
+    idx.refs = std::move(refs);
+    idx.ordered = true;
+    Changed();
+}
+
 void Table::CheckUnique(int i) const {
     const Index& idx = *indexes_[i];
     if (!idx.options.unique || idx.IsRecordOrder()) return;
-    for (size_t k = 1; k < idx.refs.size(); ++k)
-        if (idx.Compare(*idx.refs[k - 1], *idx.refs[k]) == 0)
+    const bool byNumber = idx.keys.size() == 1 && !idx.keys.front().text;
+    const int slot = idx.keys.front().slot;
+    for (size_t k = 1; k < idx.refs.size(); ++k) {
+        // Record numbers, the unique key of the largest tables, compared directly.
+        const Record &a = *idx.refs[k - 1], &b = *idx.refs[k];
+        if (byNumber ? a.ints[slot] == b.ints[slot] : idx.Compare(a, b) == 0)
             throw Error(name_ + ": Key violation in unique index " + idx.name);
+    }
 }
 
 void Table::ReserveRecords(size_t n) {
-    owned_.reserve(n);
+    records_.Reserve(n);
     indexes_[0]->refs.reserve(n);
 }
 
-void Table::AppendUnindexed(std::unique_ptr<Record> r) {
-    if (r->id >= nextId_) nextId_ = r->id + 1;
-    indexes_[0]->refs.push_back(r.get());
-    owned_.push_back(std::move(r));
+Record& Table::AppendUnindexed() {
+    Record* r = records_.Make();
+    MakeEmpty(*r);
+    indexes_[0]->refs.push_back(r);
     Changed();
+    return *r;
 }
 
 // ---------------------------------------------------------------- searching
@@ -639,7 +650,15 @@ Record* Table::FirstMatch(const std::vector<KeyField>& keys, const std::vector<V
 bool Table::Locate(std::string_view fields, const std::vector<Value>& values, LocateOptions options) {
     RequireActive();
     CheckBrowseMode();
-    Record* found = FirstMatch(KeysOf(fields), values, options);
+    const std::vector<KeyField>& keys = KeysOf(fields);
+    // A number sought on the current index's own leading field (a paradigm
+    // by its number, for nearly every word) is a find-key, and that is
+    // answered from the index's table of where each number starts.
+    const Index& current = CurrentIndex();
+    if (keys.size() == 1 && values.size() == 1 && !keys[0].text && fields_[keys[0].field].type != FieldType::Boolean &&
+        !current.IsRecordOrder() && current.ordered && current.keys.front().field == keys[0].field)
+        return FindKey(values);
+    Record* found = FirstMatch(keys, values, options);
     if (!found) return false;
     const long p = CurrentIndex().StampedPosition(found, generation_);
     if (p < 0) return false;

@@ -4,6 +4,7 @@
 #include "store/FilterExpression.h"
 #include "store/Index.h"
 #include "store/Record.h"
+#include "store/RecordPool.h"
 #include "store/Value.h"
 
 #include <functional>
@@ -147,12 +148,14 @@ public:
 
     // --- services for file formats
     const std::vector<Record*>& RecordOrder() const { return indexes_[0]->refs; }
-    std::unique_ptr<Record> NewRecord();
     void ReserveRecords(size_t n);
-    // Adds a record to the record order only; indexes are set afterwards.
-    void AppendUnindexed(std::unique_ptr<Record> r);
+    // A new record, every field null, added to the record order only (the
+    // indexes are set afterwards); the format fills it in.
+    Record& AppendUnindexed();
     // Takes refs as index i's order (a permutation of the records).
     void AssignIndex(int i, std::vector<Record*> refs);
+    // The same for refs the caller has checked to be in index i's key order.
+    void AssignOrderedIndex(int i, std::vector<Record*> refs);
     void RebuildIndex(int i);
     // Fails with Error when a unique index holds two equal keys.
     void CheckUnique(int i) const;
@@ -175,11 +178,12 @@ private:
     Record* FirstMatch(const std::vector<KeyField>& keys, const std::vector<Value>& values,
                        LocateOptions options) const;
     void Changed();  // draws a new Generation
+    void MakeEmpty(Record& r);  // a new id, every field null
 
     std::string name_;
     std::vector<FieldDef> fields_;
     int intSlots_ = 0, stringSlots_ = 0;
-    std::vector<std::unique_ptr<Record>> owned_;
+    RecordPool records_;
     std::vector<std::unique_ptr<Index>> indexes_;
     int currentIndex_ = 0;
     long pos_ = -1;

@@ -827,7 +827,8 @@ TEST_F(TableCursor, BookmarkOfADeletedRecordFails) {
         const int32_t first = No();
         EXPECT_FALSE(t->GotoBookmark(mark));
         EXPECT_EQ(No(), first);
-        Add(9, "сава", 11);
+        Add(9, "сава", 11);  // may be made in the deleted record's place
+        EXPECT_FALSE(t->GotoBookmark(mark));
     }
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/Record.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace kunimor {
+
+// The records of one table, made in blocks: a dictionary of a few hundred
+// thousand records then loads with a few dozen allocations instead of one a
+// record, and frees as quickly. A record keeps its address until it is
+// released; a released record is emptied and made again by a later Make, so
+// a pointer to it must be checked against the record's id.
+class RecordPool {
+public:
+    // An empty record (no slots, no nulls, id 0).
+    Record* Make();
+    // Makes the next block hold at least n more records.
+    void Reserve(std::size_t n);
+    void Release(Record* r);
+    // Every record goes; pointers to them dangle.
+    void Clear();
+
+private:
+    // Destroys a block's records and gives its memory back.
+    struct FreeBlock {
+        std::size_t count = 0;
+        void operator()(Record* block) const;
+    };
+    using Block = std::unique_ptr<Record[], FreeBlock>;
+    static Block NewBlock(std::size_t count);
+
+    std::vector<Block> blocks_;
+    std::size_t used_ = 0;      // records handed out from the last block
+    std::size_t capacity_ = 0;  // records in the last block
+    std::size_t growth_ = kFirstBlock;  // the size of the next block
+    std::size_t reserved_ = 0;          // unless a reservation asks for more
+    std::vector<Record*> released_;
+    static constexpr std::size_t kFirstBlock = 16;
+    static constexpr std::size_t kLargestBlock = 4096;
+};
+
+}  // namespace kunimor
