@@ -100,6 +100,13 @@ void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
 
 }  // namespace
 
+std::string DictionaryForm(TBelModule& module, int32_t wordNo) {
+    module.LoadWord(SourceLang, wordNo);
+    bool alt = false;
+    int form = 1;
+    return BuildFirstForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, 0, alt, form);
+}
+
 bool IsNominalReading(const TWordForm& f) { return IsNominalNoun(f) || IsNominalAdj(f); }
 
 bool IsAdverbReading(const TWordForm& f) { return f.Kind == kAdjective && f.Form == 25 && f.FormVar == 0; }

@@ -88,6 +88,9 @@ bool AccDiffers(TBelModule& module, const TWordEl* el);
 // own gender and number.
 bool IsAnimateNoun(TBelModule& module, const TWordEl* el);
 
+// The dictionary form of source word wordNo (its form 1, or the first it has).
+std::string DictionaryForm(TBelModule& module, int32_t wordNo);
+
 // After every adjective reading in the genitive masculine or plural, a copy
 // in the accusative that equals it, marked IsDerived (once: a reading that
 // already has its twin gets no second one).

@@ -108,13 +108,30 @@ bool NumberFollows(const TWordEl* el) {
     return pos < SourceText.size() && SourceText[pos] >= '0' && SourceText[pos] <= '9';
 }
 
-// A noun or verb directly before the preposition, whose complement the
-// phrase after it is.
-bool CompletesWordBefore(TWordEl* prep) {
+// Nouns whose complement with да says towards what (доступ да файла: к
+// файлу); after any other noun да says how far (білет да Мінска, ад раніцы
+// да вечара: до). Which nouns take it is a matter of each word.
+constexpr std::string_view kTowardsNouns[] = {
+    "адносіны"_cp1251,   "вяртанне"_cp1251,   "гатоўнасць"_cp1251, "дадатак"_cp1251,
+    "далучэнне"_cp1251,  "дапаўненне"_cp1251, "давер"_cp1251,      "доступ"_cp1251,     "заўвага"_cp1251,
+    "здольнасць"_cp1251, "зварот"_cp1251,     "інструкцыя"_cp1251, "інтарэс"_cp1251,    "каментарый"_cp1251,
+    "ключ"_cp1251,       "любоў"_cp1251,      "павага"_cp1251,     "падказка"_cp1251,   "падключэнне"_cp1251,
+    "падрыхтоўка"_cp1251, "падыход"_cp1251,   "пароль"_cp1251,     "патрабаванне"_cp1251, "пераход"_cp1251,
+    "прадмова"_cp1251,   "прывязка"_cp1251,   "схільнасць"_cp1251, "увага"_cp1251,      "цяга"_cp1251,
+    "шлях"_cp1251,
+};
+
+// A noun of kTowardsNouns directly before the preposition, whose
+// complement the phrase after it is.
+bool CompletesTowardsNoun(TBelModule& module, TWordEl* prep) {
     TWordEl* prev = prep->Prev;
-    if (!prev || SepAfter(prev) != ' ') return false;
-    const uint8_t kind = KindSumOf(prev);
-    return kind == kNoun;
+    if (!prev || SepAfter(prev) != ' ' || KindSumOf(prev) != kNoun) return false;
+    for (const TWordForm* f = prev->Readings; f; f = f->Next) {
+        const std::string lemma = DictionaryForm(module, f->WordNo);
+        for (std::string_view noun : kTowardsNouns)
+            if (lemma == noun) return true;
+    }
+    return false;
 }
 
 // Whether the phrase after у is a genitive: Russian у takes nothing else;
@@ -161,9 +178,8 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
         // Towards a person each language says it its own way (да сяброў: к
         // друзьям, да сястры: к сестре), so there the ranking stands.
         if (IsPersonalPronoun(module_, el->Next) || IsAnimateNoun(module_, el->Next)) return;
-        // да completing the word before it says towards what (доступ да
-        // файла, звярніцеся да службы: к), on its own how far (да канца).
-        if (r->WordNo == sourceDa_ && CompletesWordBefore(el)) return;
+        // да completing a noun that says towards what keeps its ranking (к).
+        if (r->WordNo == sourceDa_ && CompletesTowardsNoun(module_, el)) return;
     }
     const auto governs = [c](const TWordForm& t) { return ((t.PrepCases >> c) & 1) != 0; };
     bool any = false;

@@ -11,6 +11,7 @@
 #include "dictionary/StemSeeker.h"
 #include "ground/LetterCase.h"
 #include "ground/NormalizeWord.h"
+#include "translator/PhraseFinders.h"
 #include "translator/PositionTable.h"
 
 namespace kunimor {
@@ -44,13 +45,6 @@ std::vector<TFound> Translations(TBelModule& module, const TFound& reading) {
         },
         reading.alt ? 1 : 0, reading.form);
     return found;
-}
-
-std::string DictionaryForm(TBelModule& module, int32_t wordNo) {
-    module.LoadWord(SourceLang, wordNo);
-    bool alt = false;
-    int form = 1;
-    return BuildFirstForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, 0, alt, form);
 }
 
 std::string TranslationText(TBelModule& module, const TFound& t) {

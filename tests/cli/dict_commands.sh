@@ -8,10 +8,10 @@ trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/harness.sh"
 
 fixture_counts="WForms 26
-EtalonB 18
+EtalonB 19
 EtalonR 20
 Trans 51
-WordsB 45
+WordsB 46
 WordsR 45
 StemB 9
 StemR 4

@@ -185,9 +185,12 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
         {kBelarusian, "у дзве паліцы", "в две полки"},
-        // да: to a number how far, after a noun towards what
+        // да: to a number how far; towards what after a noun that takes
+        // it so (шлях да: путь к), how far after any other
         {kBelarusian, "да 5", "до 5"},
-        {kBelarusian, "дом да дома", "дом к дому"},
+        {kBelarusian, "шлях да дома", "шлях к дому"},
+        {kBelarusian, "шляхі да дома", "шляхі к дому"},
+        {kBelarusian, "дом да дома", "дом до дома"},
         {kBelarusian, "чытаю да дома", "читаю до дома"},
         // які before a hyphened particle is indefinite, never relative
         {kBelarusian, "брат, які-небудзь брат", "брат, какой-небудзь брат"},
