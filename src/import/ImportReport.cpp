@@ -1,6 +1,7 @@
 #include "import/ImportReport.h"
 
 #include "ground/Cp1251.h"
+#include "ground/Language.h"
 
 namespace kunimor::import {
 
@@ -31,5 +32,7 @@ void TImportReport::Print(std::ostream& out) const {
         }
     }
 }
+
+std::string LanguageName(int lang) { return lang == kRussian ? "Russian" : "Belarusian"; }
 
 }  // namespace kunimor::import

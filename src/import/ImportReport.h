@@ -22,4 +22,7 @@ private:
     std::map<std::string, std::string> examples_;  // by reason, UTF-8
 };
 
+// The language's name in report lines: "Russian" or "Belarusian".
+std::string LanguageName(int lang);
+
 }  // namespace kunimor::import

@@ -15,8 +15,6 @@ namespace {
 constexpr int16_t kProperNameTag = 1 << 3;
 constexpr int16_t kAccusativeAfterVerbTag = 4 << 1;
 
-std::string LanguageName(int lang) { return lang == kRussian ? "Russian" : "Belarusian"; }
-
 int16_t WordTag(const TLexeme& w) {
     if (w.Kind == kNoun && w.ProperName) return kProperNameTag;
     if (IsVerb(w.Kind) && w.Transitive) return kAccusativeAfterVerbTag;

@@ -56,8 +56,6 @@ std::optional<std::string> BuiltLike(const std::string& model, const std::string
     return lemma.substr(0, lemma.size() - changed.size()) + form.substr(kept);
 }
 
-std::string LanguageName(int lang) { return lang == kRussian ? "Russian" : "Belarusian"; }
-
 class TModels {
 public:
     explicit TModels(const std::vector<TLexeme>& lexemes) {
