@@ -23,6 +23,7 @@ std::span<const TProgramText> ProgramTexts() { return kTexts; }
 
 QString Msg(TMsg id) {
     const auto* text = std::ranges::lower_bound(kTexts, id, {}, &TProgramText::id);
+    if (text == std::ranges::end(kTexts) || text->id != id) return {};  // no message, as an empty TEditMessage
     const QString builtIn = QString::fromUtf8(text->builtIn.data(), qsizetype(text->builtIn.size()));
     // A language file breaks a message's lines with CR LF, the built-in
     // texts with CR.

@@ -24,6 +24,7 @@ constexpr std::array kBuiltIn = {
 
 std::string RussianText(const TEditMessage& message) {
     const auto* entry = std::ranges::find(kBuiltIn, message.Id, &TBuiltIn::id);
+    if (entry == std::ranges::end(kBuiltIn)) return {};
     std::string pattern;
     Utf8ToCp1251(entry->text, pattern);
     // One pass, so that an argument holding "%2" stays as it is.

@@ -63,7 +63,21 @@ namespace kunimor {
       "Если словарь не будет сохранен, все внесенные\rВами исправления будут утеряны!")                                \
     X(1125, DictionaryReadOnly,                                                                                        \
       "Словарь загружен не полностью, поэтому до конца работы программы он открыт только для чтения:\r"               \
-      "внесенные исправления не будут сохранены.")
+      "внесенные исправления не будут сохранены.")                                                                     \
+    X(1126, GenderCorrected, "Неправильно установлен род/число существительного. Исправлено")                          \
+    X(1127, ProperNameAndAbbreviation,                                                                                 \
+      "Слово не может быть одновременно Именем Собственным\rи АББРЕВИАТУРОЙ. Исправлено")                              \
+    X(1128, ThemeToTranslations, "Обновить тематику в переводах ?\rНовая тематика статьи: \"%1\".")                \
+    X(1129, NoTranslation, "Для слова \"%1\" не определен перевод.\rВсе равно выйти?")                               \
+    X(1130, AllLinksOff,                                                                                               \
+      "Для слова \"%1\" отключены все переводы\rв слово \"%2\".\rПожалуйста, отметьте нужные переводы\rв группе "   \
+      "\"Связи слова с переводами\"")                                                                                 \
+    X(1131, AnimacyMismatch,                                                                                           \
+      "Не совпадает признак одушевленности существительного и его перевода:\rСлово \"%1\" - %2,\rа его перевод "    \
+      "\"%3\" - %4")                                                                                                  \
+    X(1132, FormsWithoutTranslation,                                                                                   \
+      "Для части форм слова \"%1\" не указаны переводы.\rПожалуйста, отметьте нужные переводы\rв группе "            \
+      "\"Связи слова с переводами\"")
 
 enum class TEditMsg : int {
 #define KUNIMOR_EDIT_TEXT_ID(id, name, text) name = id,
@@ -73,7 +87,7 @@ enum class TEditMsg : int {
 
 // One message with the texts it names (Windows-1251), in placeholder order.
 struct TEditMessage {
-    TEditMsg Id;
+    TEditMsg Id{};  // 0: no message, shown as an empty text
     std::vector<std::string> Args;
 
     bool operator==(const TEditMessage&) const = default;

@@ -7,7 +7,6 @@
 #include "editing/BelEditModule.h"
 #include "ground/Cp1251Literal.h"
 #include "ground/Direction.h"
-#include "ground/FormatText.h"
 #include "ground/LetterCase.h"
 #include "morphology/FormSynthesis.h"
 #include "morphology/FormsText.h"
@@ -317,11 +316,11 @@ TArticleExtras TWordArticle::Extras(int row) const {
     return extras;
 }
 
-std::optional<std::string> TWordArticle::StoreExtras(int row, TArticleExtras extras, bool propagateTheme) {
+std::optional<TEditMessage> TWordArticle::StoreExtras(int row, TArticleExtras extras, bool propagateTheme) {
     const TArticleRow& r = Rows.at(static_cast<size_t>(row));
     // A participle row shares the verb's number but not its Tag.
     if (r.IsParticiple()) return std::nullopt;
-    std::optional<std::string> corrected;
+    std::optional<TEditMessage> corrected;
     WordTagFields fields;
     fields.firstWord = DecodeWordTag(r.Kind, r.Tag).firstWord;
     fields.theme = static_cast<uint8_t>(extras.Theme);
@@ -333,7 +332,7 @@ std::optional<std::string> TWordArticle::StoreExtras(int row, TArticleExtras ext
                                           : extras.Gender == kRodPlural;
             if (wrong) {
                 extras.Gender = kRodUndefined;
-                corrected = std::string("Неправильно установлен род/число существительного. Исправлено"_cp1251);
+                corrected = TEditMessage{TEditMsg::GenderCorrected, {}};
             }
             fields.a = static_cast<uint8_t>(extras.Gender == r.RodChislo || extras.Gender == kRodPlural ? 0 : extras.Gender);
             fields.b = extras.ProperName;
@@ -361,13 +360,13 @@ void TWordArticle::SetTranslationTheme(int row, int trans, int theme) {
     Rebuild();
 }
 
-std::string TWordArticle::ThemeToTranslationsQuestion(const std::string& themeName) {
-    return FormatText("Обновить тематику в переводах ?\rНовая тематика статьи: \"%s\"."_cp1251, {themeName});
+TEditMessage TWordArticle::ThemeToTranslationsQuestion(const std::string& themeName) {
+    return {TEditMsg::ThemeToTranslations, {themeName}};
 }
 
-std::optional<std::string> TWordArticle::NounFlagsConflict(const TArticleExtras& extras) {
+std::optional<TEditMessage> TWordArticle::NounFlagsConflict(const TArticleExtras& extras) {
     if (!extras.ProperName || !extras.Abbreviation) return std::nullopt;
-    return std::string("Слово не может быть одновременно Именем Собственным\rи АББРЕВИАТУРОЙ. Исправлено"_cp1251);
+    return TEditMessage{TEditMsg::ProperNameAndAbbreviation, {}};
 }
 
 bool TWordArticle::HasGlossary(int row) const {
@@ -436,7 +435,7 @@ std::vector<TWordArticle::TCloseProblem> TWordArticle::CloseProblems(bool checkU
         const int ri = static_cast<int>(i);
         if (r.Trans.empty()) {
             if (checkUntranslated && !r.IsParticiple())
-                problems.push_back({true, FormatText("Для слова \"%s\" не определен перевод.\rВсе равно выйти?"_cp1251, {r.Lemma}), ri, -1});
+                problems.push_back({true, {TEditMsg::NoTranslation, {r.Lemma}}, ri, -1});
             continue;
         }
         if (r.Kind != kNoun && !IsVerb(r.Kind)) continue;
@@ -447,31 +446,22 @@ std::vector<TWordArticle::TCloseProblem> TWordArticle::CloseProblems(bool checkU
             const TArticleTrans& t = r.Trans[j];
             const int tj = static_cast<int>(j);
             if (t.LinkFlags == 0) {
-                problems.push_back({false,
-                                    FormatText("Для слова \"%s\" отключены все переводы\rв слово \"%s\".\rПожалуйста, "
-                                               "отметьте нужные переводы\rв группе \"Связи слова с переводами\""_cp1251,
-                                               {r.Lemma, t.Text}),
-                                    ri, tj});
+                problems.push_back({false, {TEditMsg::AllLinksOff, {r.Lemma, t.Text}}, ri, tj});
                 return problems;
             }
             if (t.LinkFlags & (1 | 4)) sgCovered = true;
             if (t.LinkFlags & (2 | 8)) plCovered = true;
             if (r.Animacy != 0 && t.Animacy != 0 && r.Animacy != t.Animacy) {
-                problems.push_back(
-                    {false,
-                     FormatText("Не совпадает признак одушевленности существительного и его перевода:\rСлово \"%s\" - "
-                                "%s,\rа его перевод \"%s\" - %s"_cp1251,
-                                {r.Lemma, AnimacyName(SourceLang, r.Animacy), t.Text, AnimacyName(TargetLang, t.Animacy)}),
-                     ri, tj});
+                problems.push_back({false,
+                                    {TEditMsg::AnimacyMismatch,
+                                     {r.Lemma, std::string(AnimacyName(SourceLang, r.Animacy)), t.Text,
+                                      std::string(AnimacyName(TargetLang, t.Animacy))}},
+                                    ri, tj});
                 return problems;
             }
         }
         if (!sgCovered || !plCovered) {
-            problems.push_back({false,
-                                FormatText("Для части форм слова \"%s\" не указаны переводы.\rПожалуйста, отметьте "
-                                           "нужные переводы\rв группе \"Связи слова с переводами\""_cp1251,
-                                           {r.Lemma}),
-                                ri, -1});
+            problems.push_back({false, {TEditMsg::FormsWithoutTranslation, {r.Lemma}}, ri, -1});
             return problems;
         }
     }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editing/EditMessage.h"
+
 namespace kunimor {
 
 class TBelEditModule;
@@ -84,13 +86,13 @@ public:
     // theme into its translations). A noun's gender that contradicts its
     // forms is stored as undefined: the message to show is returned.
     // A participle row has no Tag of its own and stores nothing.
-    std::optional<std::string> StoreExtras(int row, TArticleExtras extras, bool propagateTheme);
+    std::optional<TEditMessage> StoreExtras(int row, TArticleExtras extras, bool propagateTheme);
     // Sets the theme of the translation's own entry.
     void SetTranslationTheme(int row, int trans, int theme);
     // The question before a new theme of the row reaches its translations.
-    static std::string ThemeToTranslationsQuestion(const std::string& themeName);
+    static TEditMessage ThemeToTranslationsQuestion(const std::string& themeName);
     // Whether both noun flags are set, with the message that says why not.
-    static std::optional<std::string> NounFlagsConflict(const TArticleExtras& extras);
+    static std::optional<TEditMessage> NounFlagsConflict(const TArticleExtras& extras);
 
     // The usage line under the extras: the row's key forms; for a verb the
     // questions of the cases it governs, for a function word those of the
@@ -121,7 +123,7 @@ public:
     // a question (an untranslated word, with checkUntranslated) is asked once.
     struct TCloseProblem {
         bool question = false;
-        std::string message;
+        TEditMessage message;
         int row = -1, trans = -1;
     };
     std::vector<TCloseProblem> CloseProblems(bool checkUntranslated) const;

@@ -369,6 +369,10 @@ TEST_F(LanguageFilesTest, EditingMessagesSpeakTheInterfaceLanguage) {
     EXPECT_EQ(FailureText(TEditRefusal({TEditMsg::CollocWordCount, {}})),
               QStringLiteral("Словазлучэнне павінна мець ад 2 да 5 слоў!"));
     EXPECT_EQ(FailureText(Error("Dead link No 5")), QStringLiteral("Dead link No 5"));
+    // No message at all (a plan without a caption) is an empty text, never
+    // a look past the table.
+    EXPECT_EQ(MessageText(TEditMessage{}), QString());
+    EXPECT_EQ(RussianText(TEditMessage{}), "");
 }
 
 // Qt's own dialogs and buttons follow the interface language, the

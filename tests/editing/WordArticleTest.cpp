@@ -120,7 +120,7 @@ TEST_F(WordArticle, NounExtrasAreStoredAndCheckedAgainstTheForms) {
         EXPECT_EQ(stored.firstWord, 1) << c.what << ": the first-word flag is the table's, not the editor's";
         EXPECT_EQ(message.has_value(), c.corrected) << c.what;
         if (message) {
-            EXPECT_EQ(U(*message), "Неправильно установлен род/число существительного. Исправлено");
+            EXPECT_EQ(U(RussianText(*message)), "Неправильно установлен род/число существительного. Исправлено");
         }
     }
 }
@@ -139,7 +139,7 @@ TEST_F(WordArticle, ProperNameShowsCapitalisedAndReachesTheTranslations) {
     extras.Abbreviation = true;
     const auto conflict = TWordArticle::NounFlagsConflict(extras);
     ASSERT_TRUE(conflict);
-    EXPECT_EQ(U(*conflict), "Слово не может быть одновременно Именем Собственным\rи АББРЕВИАТУРОЙ. Исправлено");
+    EXPECT_EQ(U(RussianText(*conflict)), "Слово не может быть одновременно Именем Собственным\rи АББРЕВИАТУРОЙ. Исправлено");
     extras.ProperName = false;
     EXPECT_FALSE(TWordArticle::NounFlagsConflict(extras));
 }
@@ -225,12 +225,12 @@ TEST_F(WordArticle, ClosingChecksRefuseWithTheirMessages) {
         article.SetLinkFlags(row, TransIndex(article.Rows[static_cast<size_t>(row)], kHataB), c.hataFlags);
         const auto problems = article.CloseProblems(false);
         if (!c.message) {
-            EXPECT_TRUE(problems.empty()) << c.what << ": " << (problems.empty() ? "" : U(problems[0].message));
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << (problems.empty() ? "" : U(RussianText(problems[0].message)));
             continue;
         }
         ASSERT_EQ(problems.size(), 1u) << c.what;
         EXPECT_FALSE(problems[0].question);
-        EXPECT_EQ(U(problems[0].message), c.message) << c.what;
+        EXPECT_EQ(U(RussianText(problems[0].message)), c.message) << c.what;
         EXPECT_EQ(problems[0].row, article.RowOf(kDom));
     }
 }
@@ -240,7 +240,7 @@ TEST_F(WordArticle, ClosingChecksCompareAnimacyAndAskAboutUntranslatedWords) {
     article.Build(kBrat);
     auto problems = article.CloseProblems(false);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(U(problems[0].message),
+    EXPECT_EQ(U(RussianText(problems[0].message)),
               "Не совпадает признак одушевленности существительного и его перевода:\rСлово \"брат\" - "
               "одушевленное существительное,\rа его перевод \"хата\" - неасабовы назоўнік");
 
@@ -250,7 +250,7 @@ TEST_F(WordArticle, ClosingChecksCompareAnimacyAndAskAboutUntranslatedWords) {
     problems = article.CloseProblems(true);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_TRUE(problems[0].question);
-    EXPECT_EQ(U(problems[0].message), "Для слова \"брат\" не определен перевод.\rВсе равно выйти?");
+    EXPECT_EQ(U(RussianText(problems[0].message)), "Для слова \"брат\" не определен перевод.\rВсе равно выйти?");
 }
 
 TEST_F(WordArticle, BelarusianVerbHasParticipleRowsWithTheirOwnTranslations) {

@@ -26,6 +26,7 @@
 #include "editing/BelEditModule.h"
 #include "editing/ui/BrowserHooks.h"
 #include "editing/ui/CollocBrowser.h"
+#include "editing/ui/EditMessageText.h"
 #include "editing/ui/ThemePicker.h"
 #include "editing/ui/WordEditors.h"
 #include "editing/ui/WordsBrowser.h"
@@ -432,7 +433,7 @@ void TfrmSlovo::ExtrasChanged(QCheckBox* clicked) {
         flags.ProperName = cbProperName->isChecked();
         flags.Abbreviation = cbAbbr->isChecked();
         if (const auto conflict = TWordArticle::NounFlagsConflict(flags)) {
-            editors_.Prompter.Ask(this, QStringLiteral("Warning"), FromCp1251(*conflict), TButtons::Ok, TIcon::Warning,
+            editors_.Prompter.Ask(this, QStringLiteral("Warning"), MessageText(*conflict), TButtons::Ok, TIcon::Warning,
                                   TAnswer::Ok);
             refreshing_ = true;  // the unchecking is no click of the user's
             clicked->setChecked(false);
@@ -463,7 +464,7 @@ void TfrmSlovo::StoreExtras(int theme, bool propagateTheme) {
     const int trans = Trans();
     const int32_t transNo = trans >= 0 ? r.Trans[static_cast<size_t>(trans)].No : 0;
     if (const auto corrected = Article.StoreExtras(row, extras, propagateTheme))
-        editors_.Prompter.Ask(this, QStringLiteral("Warning"), FromCp1251(*corrected), TButtons::Ok, TIcon::Warning,
+        editors_.Prompter.Ask(this, QStringLiteral("Warning"), MessageText(*corrected), TButtons::Ok, TIcon::Warning,
                               TAnswer::Ok);
     Rebuild(rowNo, slot, negated, transNo);
 }
@@ -484,8 +485,8 @@ void TfrmSlovo::ChooseSourceTheme() {
     bool propagate = false;
     if (!Article.Rows[static_cast<size_t>(row)].Trans.empty()) {
         const auto label = Article.ThemeLabel(theme, SourceLang);
-        const std::string question = TWordArticle::ThemeToTranslationsQuestion(label ? label->Name : std::string());
-        propagate = editors_.Prompter.Ask(this, QStringLiteral("Warning"), FromCp1251(question), TButtons::YesNo,
+        const TEditMessage question = TWordArticle::ThemeToTranslationsQuestion(label ? label->Name : std::string());
+        propagate = editors_.Prompter.Ask(this, QStringLiteral("Warning"), MessageText(question), TButtons::YesNo,
                                           TIcon::Question, TAnswer::No) == TAnswer::Yes;
     }
     StoreExtras(theme, propagate);
@@ -589,7 +590,7 @@ void TfrmSlovo::accept() {
     for (const TWordArticle::TCloseProblem& p : Article.CloseProblems(Settings.CheckUntranslated)) {
         if (p.question) {
             if (answered) continue;
-            if (editors_.Prompter.Ask(this, QStringLiteral("Confirm"), FromCp1251(p.message), TButtons::YesNo,
+            if (editors_.Prompter.Ask(this, QStringLiteral("Confirm"), MessageText(p.message), TButtons::YesNo,
                                       TIcon::Warning, TAnswer::No) != TAnswer::Yes) {
                 grdWords->setFocus();
                 return;
@@ -597,7 +598,7 @@ void TfrmSlovo::accept() {
             answered = true;
             continue;
         }
-        editors_.Prompter.Ask(this, QStringLiteral("Error"), FromCp1251(p.message), TButtons::Ok, TIcon::Error,
+        editors_.Prompter.Ask(this, QStringLiteral("Error"), MessageText(p.message), TButtons::Ok, TIcon::Error,
                               TAnswer::Ok);
         grdWords->selectRow(p.row);
         if (p.trans >= 0) lbTrans->setCurrentRow(p.trans);
