@@ -156,7 +156,9 @@ namespace kunimor::app {
     X(1178, KindNotChosen, "Не определено:\rк какой части речи относится слово?!")                                     \
     X(1179, TranslationFor, "Перевод для \"%1\"")                                                                      \
     X(1180, ChooseDictionaryTranslation, "Выбор перевода со словаря")                                                  \
-    X(1181, WordAlreadyTranslated, "Такое слово уже имеется в словаре переводов !")
+    X(1181, WordAlreadyTranslated, "Такое слово уже имеется в словаре переводов !")                                    \
+    X(1182, ColumnForm, "Форма")                                                                                       \
+    X(1183, ColumnAltForm, "Альт. форма")
 
 enum class TMsg : int {
 #define KUNIMOR_TEXT_ID(id, name, text) name = id,

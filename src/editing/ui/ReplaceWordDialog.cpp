@@ -2,6 +2,7 @@
 
 #include "app/Localizer.h"
 #include "app/PaneText.h"
+#include "app/ProgramTexts.h"
 #include "editing/ui/EditMessageText.h"
 
 #include <QButtonGroup>
@@ -68,8 +69,8 @@ void TfReplaceWord::ShowForms() {
     const int slotCount = static_cast<int>(plan_.Old.Slots.size());
     grdForms->setColumnCount(5);
     grdForms->setRowCount(slotCount);
-    grdForms->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Форма"), QStringLiteral("Альт. форма"),
-                                         QStringLiteral("Форма"), QStringLiteral("Альт. форма")});
+    const QString form = Msg(TMsg::ColumnForm), alt = Msg(TMsg::ColumnAltForm);
+    grdForms->setHorizontalHeaderLabels({QStringLiteral("№"), form, alt, form, alt});
     grdForms->verticalHeader()->hide();
     grdForms->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdForms->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

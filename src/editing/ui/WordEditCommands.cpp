@@ -12,6 +12,7 @@
 #include "app/WordAt.h"
 #include "editing/ui/BrowserHooks.h"
 #include "dictionary/StemSeeker.h"
+#include "editing/ui/EditMessageText.h"
 #include "ground/Direction.h"
 #include "ground/Error.h"
 
@@ -104,7 +105,7 @@ void TWordEditCommands::NewArticle() {
     try {
         AddNewEntry(Editors, text, kAllowCollocations | kAllowWhichClauses | kAllowAbbreviation | kOpenArticle, 0, 0);
     } catch (const std::exception& e) {
-        Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
+        Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FailureText(e), TButtons::Ok, TIcon::Error,
                              TAnswer::Ok);
     }
 }
@@ -121,7 +122,7 @@ void TWordEditCommands::NewTranslation(int32_t no) {
         source.Stem = window_.Module.CurWord.Osnova;
         AddTranslation(Editors, source);
     } catch (const std::exception& e) {
-        Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
+        Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FailureText(e), TButtons::Ok, TIcon::Error,
                              TAnswer::Ok);
     }
 }
@@ -135,7 +136,7 @@ void TWordEditCommands::OpenOrAddWord(const std::string& word) {
         if (found > 0 && !IsCollocNo(found)) EditWordArticle(Editors, found);
         else AddNewEntry(Editors, word, kAllowCollocations | kAllowWhichClauses | kOpenArticle, 0, 0);
     } catch (const std::exception& e) {
-        Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
+        Editors.Prompter.Ask(&window_, QStringLiteral("Error"), FailureText(e), TButtons::Ok, TIcon::Error,
                              TAnswer::Ok);
     }
 }

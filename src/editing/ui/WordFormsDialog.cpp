@@ -18,6 +18,7 @@
 #include "dictionary/BelModule.h"
 #include "editing/BelEditModule.h"
 #include "editing/EntryFieldInput.h"
+#include "editing/ui/EditMessageText.h"
 #include "editing/ui/EntryField.h"
 #include "editing/ui/ParadigmDialog.h"
 #include "editing/ui/WordEditors.h"
@@ -174,7 +175,7 @@ bool TfrmSklonenie::Complete() {
     try {
         wordNo_ = session_.Store(wordNo_);
     } catch (const std::exception& e) {
-        editors_.Prompter.Ask(this, QStringLiteral("Error"), FromCp1251(e.what()), TButtons::Ok, TIcon::Error,
+        editors_.Prompter.Ask(this, QStringLiteral("Error"), FailureText(e), TButtons::Ok, TIcon::Error,
                               TAnswer::Ok);
         return false;
     }
