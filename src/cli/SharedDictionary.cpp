@@ -45,10 +45,12 @@ TSharedDictionary::TTranslations TSharedDictionary::Translate(int sourceLang, co
                                                              std::size_t alternativeCount) {
     const std::lock_guard turn(turn_);
     module_->SetDirection(sourceLang);
-    TTranslations result{RunTranslation(*module_, text), {}};
-    if (alternativeCount == 0) return result;
+    if (alternativeCount == 0) return {RunTranslation(*module_, text), {}};
+    // Picking every word's first translation writes the translation itself
+    // and counts what each word could be instead.
     std::vector<std::size_t> counts;
-    RunTranslation(*module_, text, [](std::size_t, std::size_t) { return std::size_t{0}; }, &counts);
+    TTranslations result{
+        RunTranslation(*module_, text, [](std::size_t, std::size_t) { return std::size_t{0}; }, &counts), {}};
     const std::size_t ranks = counts.empty() ? 0 : *std::ranges::max_element(counts);
     for (std::size_t rank = 1; rank < ranks; ++rank) {
         for (std::size_t word = 0; word < counts.size(); ++word) {

@@ -112,6 +112,17 @@ protected:
         return U(output);
     }
 
+    // Each text translated by the imported dictionary, against its expected translation.
+    struct TTranslationCase {
+        int From;
+        const char *Source, *Translation;
+    };
+    void ExpectTranslations(std::initializer_list<TTranslationCase> cases) {
+        TBelModule m;
+        ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
+        for (const TTranslationCase& c : cases) EXPECT_EQ(Translate(m, c.From, c.Source), c.Translation) << c.Source;
+    }
+
     // The Trans tag of the link between the words with these dictionary forms.
     int LinkTag(TBelModule& m, const std::string& ru, const std::string& be) {
         const auto word = [&](int lang, const std::string& lemma) {
@@ -308,20 +319,14 @@ TEST_F(DictionaryImportTest, SupplementPhrasesTranslateAsOneUnit) {
     EXPECT_EQ(report.Get("taken", "Russian phrases as collocations"), 1);
     EXPECT_EQ(report.Get("taken", "Belarusian phrases as collocations"), 3);
     EXPECT_EQ(report.Get("taken", "phrase words no generator has, as written"), 1);  // змаўчанні
-    TBelModule m;
-    ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
-    struct TCase {
-        int From;
-        const char *Source, *Translation;
-    } const cases[] = {
+    ExpectTranslations({
         {kRussian, "по умолчанию", "па змаўчанні"},
         {kBelarusian, "па змаўчанні", "по умолчанию"},
         {kBelarusian, "па ўмаўчанні", "по умолчанию"},  // the word of умаўчанне, ў by euphony
         {kBelarusian, "калі ласка", "пожалуйста"},  // not калі → если
         {kRussian, "пожалуйста", "калі ласка"},
         {kBelarusian, "калі ён", "если ён"},         // калі alone keeps its own translation
-    };
-    for (const TCase& c : cases) EXPECT_EQ(Translate(m, c.From, c.Source), c.Translation) << c.Source;
+    });
 }
 
 // Two Russian verbs нажать (нажму: press; нажну: reap) share a dictionary
@@ -376,18 +381,12 @@ TEST_F(DictionaryImportTest, APluralOnlyNounTranslatesTheOthersSingular) {
                                                     "ребёнок (дети)\tдзіця\tnoun\t0\n"
                                                     "ребёнок\tдзіця\tnoun\t0\n";
     ImportDictionary(options, log);
-    TBelModule m;
-    ASSERT_TRUE(m.OpenDictionary(options.OutDir.string() + "/"));
-    struct TCase {
-        int From;
-        const char *Source, *Translation;
-    } const cases[] = {
+    ExpectTranslations({
         {kRussian, "дверь", "дзверы"},
         {kRussian, "дверей", "дзвярэй"},
         {kBelarusian, "дзеці", "дети"},
         {kBelarusian, "дзіця", "ребенок"},
-    };
-    for (const TCase& c : cases) EXPECT_EQ(Translate(m, c.From, c.Source), c.Translation) << c.Source;
+    });
 }
 
 TEST_F(DictionaryImportTest, AMissingSourceLeavesTheTargetAlone) {
