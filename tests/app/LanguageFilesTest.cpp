@@ -180,6 +180,13 @@ TLanguageFile ReadShipped(const std::string& language) {
 
 class LanguageFilesTest : public MainWindowTest {
 protected:
+    // The process's localizer outlives the test: the tests after it expect
+    // the Russian interface.
+    void TearDown() override {
+        Localizer().LanguageDir = KUNIMOR_LNG_DIR;
+        Localizer().LoadLanguage("ru");
+    }
+
     // The program's forms with their built-in texts.
     struct TForms {
         std::unique_ptr<TfrmKunimor> window;
