@@ -154,7 +154,8 @@ bool SweepVerbs(TBelModule& module) {
     return removed;
 }
 
-// A word still both a noun (or adjective) and a verb after the rules.
+// A word still both a noun (or adjective) and a verb after the rules; after
+// a subject pronoun it is the verb (ён сказаў: said, not of sentences).
 bool ChooseNounOrVerb(TWordEl* el) {
     if (!IsNounOrVerb(el)) return false;
     const TWordForm* nominal = el->Readings;
@@ -163,6 +164,7 @@ bool ChooseNounOrVerb(TWordEl* el) {
     while (!IsVerb(verb->Kind)) verb = verb->Next;
     const TWordEl* prev = el->Prev;
     const bool afterNominal = prev && SepAfter(el->Prev) == ' ' && (KindSetOf(prev) & kNominalKinds);
+    if (prev && SepAfter(el->Prev) == ' ' && IsSubjectPronoun(prev)) return RemoveKinds(el, kVerbKinds, kNominalKinds);
     const bool keepVerbs = (nominal->Kind == kAdjective && nominal->Form == 25) ||
                            (nominal->Kind == kNoun && nominal->Case == 2 && !afterNominal) || verb->Form == 7;
     return keepVerbs ? RemoveKinds(el, kVerbKinds, kNominalKinds) : RemoveKinds(el, kNominalKinds, kVerbKinds);
@@ -181,6 +183,7 @@ void AnalyseAgreement(TBelModule& module) {
     for (TWordEl* el = ElementList; el; el = el->Next) FilterThemes(module, el->Readings);
     KeepTranslatableReadings(module);
     ChooseImperativeOrFuture(module);
+    PreferVerbsToShortForms();
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

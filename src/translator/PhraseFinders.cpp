@@ -12,6 +12,7 @@
 #include "morphology/FormCodes.h"
 #include "morphology/FormSynthesis.h"
 #include "ground/Cp1251Literal.h"
+#include "ground/LetterCase.h"
 #include "translator/ElementList.h"
 
 namespace kunimor {
@@ -63,7 +64,9 @@ TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool lo
     if (loose || !(HasKind(el, kUndefinedKind) || HasKind(el, kUnchangeable))) {
         if (isHead)
             if (const TAgreeSet s = HeadAgree(el)) return {kHeadRole, s};
-        if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
+        // A subject pronoun is no attribute (они дали: gave, not the far ones).
+        if (!IsSubjectPronoun(el))
+            if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
     }
     if (HasKind(el, kUndefinedKind)) return {};
     const char sep = SepAfter(el);
@@ -115,6 +118,19 @@ bool IsHyphenAdverbReading(const TWordForm& f) { return f.Kind == kAdjective && 
 
 bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el) {
     return el->Readings && (el->Readings->WordNo == module.SrcYaWordNo || el->Readings->WordNo == module.SrcTyWordNo);
+}
+
+bool IsSubjectPronoun(const TWordEl* el) {
+    static constexpr std::string_view kRussianPronouns[] = {"я"_cp1251,  "ты"_cp1251, "он"_cp1251, "она"_cp1251,
+                                                            "оно"_cp1251, "мы"_cp1251, "вы"_cp1251, "они"_cp1251};
+    static constexpr std::string_view kBelarusianPronouns[] = {"я"_cp1251,  "ты"_cp1251, "ён"_cp1251, "яна"_cp1251,
+                                                               "яно"_cp1251, "мы"_cp1251, "вы"_cp1251, "яны"_cp1251};
+    const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+    if (el->Placeholder || !AnyReading(el, nominative)) return false;
+    const std::string word = LowerCaseCyr(WrittenText(*el));
+    for (std::string_view pronoun : SourceLang == kRussian ? kRussianPronouns : kBelarusianPronouns)
+        if (word == pronoun) return true;
+    return false;
 }
 
 unsigned KindSetOf(const TWordEl* el) {

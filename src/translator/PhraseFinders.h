@@ -64,6 +64,10 @@ bool IsHyphenAdverbReading(const TWordForm& f);
 // el's first reading is the source language's я or ты.
 bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el);
 
+// el is a personal pronoun in the nominative (я, ён, они), read so: the
+// subject, never an attribute.
+bool IsSubjectPronoun(const TWordEl* el);
+
 // el's first reading is a linking conjunction of the source language
 // (and, or ...), or, when not strict, one of the further particles (would,
 // not ...) that phrases pass over as well.

@@ -42,6 +42,8 @@ struct TQuietLookups {
 constexpr int kFuturePluralForm = 5;
 constexpr int kImperativePluralForm = 15;
 constexpr int kYouPluralForm = 7;
+constexpr int kPastMasculineForm = 9;
+constexpr int kPastPluralForm = 12;
 
 bool IsHyphenForm(const TWordForm& f) { return (f.Kind == kNoun && f.Form == 13) || IsHyphenAdverbReading(f); }
 
@@ -105,6 +107,18 @@ void FilterHyphenForms() {
             RemoveWordForms(el->Readings, [](const TWordForm& f) { return !IsHyphenForm(f); });
         else
             RemoveWordForms(el->Readings, [](const TWordForm& f) { return f.Kind == kNoun && f.Form == 13; });
+    }
+}
+
+void PreferVerbsToShortForms() {
+    const auto isShort = [](const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form <= 4; };
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        bool verb = false, shortForm = false;
+        for (const TWordForm* f = el->Readings; f; f = f->Next) {
+            verb |= IsVerb(f->Kind) && BaseVerbForm(f->Form) >= kPastMasculineForm && BaseVerbForm(f->Form) <= kPastPluralForm;
+            shortForm |= isShort(*f);
+        }
+        if (verb && shortForm) RemoveWordForms(el->Readings, isShort);
     }
 }
 

@@ -24,6 +24,11 @@ void FilterCapitals();
 // adverb written with a hyphen prefix) is kept only where the hyphen is.
 void FilterHyphenForms();
 
+// A short adjective form written like a past verb form is the verb (дал,
+// дали: gave, not far); one written like a present or future stays
+// (подчёркнут, совместим), where agreement chooses.
+void PreferVerbsToShortForms();
+
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);

@@ -130,6 +130,11 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         {kRussian, "у брата", "у брата"},
         {kBelarusian, "у брата", "у брата"},
         {kBelarusian, "у дом", "в дом"},
+        // after a subject pronoun a word that may be a noun or a verb is the
+        // verb; a past verb beats a short adjective written alike
+        {kBelarusian, "Ён сказаў.", "Он сказал."},
+        {kRussian, "Он спел.", "Ён праспяваў."},
+        {kRussian, "Дом спел.", "Дом праспяваў."},
         // які after a comma opens a relative clause
         {kBelarusian, "дом, які я чытаю", "дом, который я читаю"},
         {kBelarusian, "які дом", "какой дом"},
@@ -161,6 +166,10 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         {kBelarusian, "Вучыць брата.", "Учить брата."},
         {kBelarusian, "Ён вучыць.", "Он учит."},
         {kBelarusian, "Новы вучыць.", "Новый учить."},
+        // nor is a reflexive one before its subject, which takes no object
+        // in the nominative
+        {kBelarusian, "Вучыцца брат.", "Учится брат."},
+        {kBelarusian, "Вучыць брат.", "Учить брат."},
         // a word in the nominative before the verb is its subject: a noun
         // after the verb is not sought (which would change its gender)
         {kBelarusian, "новы чытаў сабака", "новый читал собака"},
