@@ -182,6 +182,7 @@ int ReadingCount() {
 void AnalyseAgreement(TBelModule& module) {
     for (TWordEl* el = ElementList; el; el = el->Next) FilterThemes(module, el->Readings);
     KeepTranslatableReadings(module);
+    PreferFormEntries(module);
     ChooseImperativeOrFuture(module);
     PreferVerbsToShortForms();
     FilterCapitals();

@@ -6,6 +6,7 @@
 
 #include "dictionary/BelModule.h"
 #include "dictionary/LookupSettings.h"
+#include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 #include "translator/PhraseFinders.h"
@@ -83,6 +84,30 @@ void KeepTranslatableReadings(TBelModule& module) {
         if (untranslatable.empty() || untranslatable.size() == asked.size()) continue;
         RemoveWordForms(el->Readings, [&](const TWordForm& f) {
             return std::find(untranslatable.begin(), untranslatable.end(), f.WordNo) != untranslatable.end();
+        });
+    }
+}
+
+void PreferFormEntries(TBelModule& module) {
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!el->Readings || !el->Readings->Next) continue;
+        std::vector<int32_t> words;
+        std::vector<int32_t> inFirstForm;
+        for (const TWordForm* r = el->Readings; r; r = r->Next) {
+            if (r->Kind != kNoun) continue;
+            if (std::find(words.begin(), words.end(), r->WordNo) == words.end()) words.push_back(r->WordNo);
+            if (r->Form == 1) inFirstForm.push_back(r->WordNo);
+        }
+        if (words.size() < 2) continue;
+        const std::string written = LowerCaseCyr(WrittenText(*el));
+        std::vector<int32_t> listed;
+        for (const int32_t word : words)
+            if (std::find(inFirstForm.begin(), inFirstForm.end(), word) == inFirstForm.end() &&
+                DictionaryForm(module, word) == written)
+                listed.push_back(word);
+        if (listed.empty() || listed.size() == words.size()) continue;
+        RemoveWordForms(el->Readings, [&](const TWordForm& f) {
+            return f.Kind == kNoun && std::find(listed.begin(), listed.end(), f.WordNo) == listed.end();
         });
     }
 }

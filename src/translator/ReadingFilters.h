@@ -15,6 +15,11 @@ void FilterThemes(TBelModule& module, TWordForm*& list);
 // a possessive without a translation, но as a noun) and lose the word.
 void KeepTranslatableReadings(TBelModule& module);
 
+// A noun the dictionary lists under the very form written, though that is
+// not its first form (лет, listed for год), is meant before the forms of
+// other nouns written alike (лето).
+void PreferFormEntries(TBelModule& module);
+
 // Abbreviation and proper-name readings kept or dropped by how each word of
 // the piece is written (the first word's capital says nothing, so there
 // the other readings win).

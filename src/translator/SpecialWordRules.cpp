@@ -1,5 +1,7 @@
 #include "translator/SpecialWordRules.h"
 
+#include <span>
+
 #include "dictionary/BelModule.h"
 #include "dictionary/Schema.h"
 #include "dictionary/TagCodes.h"
@@ -28,6 +30,9 @@ public:
     TWordEl* Apply(TWordEl* el);
     // у with a genitive (у нас, у файла) is у in both languages.
     void KeepPossessiveU(TWordEl* el);
+    // таму, назад after a span of time says how long ago (пяць гадоў
+    // таму: пять лет назад), not why or where to.
+    void ChooseAgo(TWordEl* el);
     // The case of the phrase after a preposition chooses among its
     // translations (да вечара: до, not к).
     void ChooseByGovernedCase(TWordEl* el);
@@ -134,6 +139,37 @@ bool CompletesTowardsNoun(TBelModule& module, TWordEl* prep) {
     return false;
 }
 
+// The number of the unchangeable word written text in lang; 0 when there
+// is none.
+int32_t UnchangeableNo(TBelModule& module, int lang, std::string_view text) {
+    Table& words = module.WordsTable(lang);
+    if (!words.Locate("Osnova", {Value(std::string(text))})) return 0;
+    for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
+        if (words.GetInt(WordsField::EtalonNo) == -1) return words.GetInt(WordsField::No);
+    return 0;
+}
+
+// The word before el is a span of time (гадоў, дзень, минут).
+bool AfterSpanOfTime(TBelModule& module, TWordEl* el) {
+    static constexpr std::string_view kRussianSpans[] = {
+        "секунда"_cp1251, "минута"_cp1251, "час"_cp1251, "день"_cp1251, "сутки"_cp1251, "неделя"_cp1251,
+        "месяц"_cp1251,   "год"_cp1251,    "лет"_cp1251, "век"_cp1251, "столетие"_cp1251, "десятилетие"_cp1251};
+    static constexpr std::string_view kBelarusianSpans[] = {
+        "секунда"_cp1251, "хвіліна"_cp1251, "гадзіна"_cp1251, "дзень"_cp1251, "суткі"_cp1251, "тыдзень"_cp1251,
+        "месяц"_cp1251,   "год"_cp1251,     "век"_cp1251, "стагоддзе"_cp1251, "дзесяцігоддзе"_cp1251};
+    TWordEl* prev = el->Prev;
+    if (!prev || SepAfter(prev) != ' ') return false;
+    for (const TWordForm* f = prev->Readings; f; f = f->Next) {
+        if (f->Kind != kNoun) continue;
+        const std::string lemma = DictionaryForm(module, f->WordNo);
+        const std::span<const std::string_view> spans =
+            SourceLang == kRussian ? std::span<const std::string_view>(kRussianSpans) : kBelarusianSpans;
+        for (std::string_view span : spans)
+            if (lemma == span) return true;
+    }
+    return false;
+}
+
 // Whether the phrase after у is a genitive: Russian у takes nothing else;
 // after Belarusian у a word that may also be a locative is one (у памяці),
 // unless it is a personal pronoun (у нас).
@@ -164,6 +200,27 @@ void TSpecialWords::KeepPossessiveU(TWordEl* el) {
     u.Form = 1;
     u.PrepCases = 1u << 2;
     AppendWordForm(el->Trans, u);
+}
+
+void TSpecialWords::ChooseAgo(TWordEl* el) {
+    if (!el->Trans || !AnyReading(el, [](const TWordForm& f) { return f.Kind == kUnchangeable; })) return;
+    const bool russian = SourceLang == kRussian;
+    const std::string written = LowerCaseCyr(WrittenText(*el));
+    if (written != (russian ? "назад"_cp1251 : "таму"_cp1251) || !AfterSpanOfTime(module_, el)) return;
+    // таму before a noun in its case is that noun's attribute (таму чалавеку).
+    TWordEl* next = SepAfter(el) == ' ' ? el->Next : nullptr;
+    for (const TWordForm* f = el->Readings; f && next; f = f->Next)
+        if (f->Kind == kAdjective && IsNominalReading(*f) &&
+            AnyReading(next, [f](const TWordForm& n) { return n.Kind == kNoun && IsNominalReading(n) && n.Case == f->Case; }))
+            return;
+    const int32_t ago = UnchangeableNo(module_, TargetLang, russian ? "таму"_cp1251 : "назад"_cp1251);
+    if (ago == 0) return;
+    FreeWordForms(el->Trans);
+    TWordForm t;
+    t.WordNo = ago;
+    t.Kind = kUnchangeable;
+    t.Form = 1;
+    AppendWordForm(el->Trans, t);
 }
 
 void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
@@ -333,6 +390,7 @@ void ApplySpecialWords(TBelModule& module) {
     TSpecialWords rules(module);
     for (TWordEl* el = ElementList; el;) {
         rules.KeepPossessiveU(el);
+        rules.ChooseAgo(el);
         rules.ChooseByGovernedCase(el);
         el = rules.Apply(el);
     }

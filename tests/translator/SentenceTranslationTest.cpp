@@ -135,6 +135,15 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         {kBelarusian, "Ён сказаў.", "Он сказал."},
         {kRussian, "Он спел.", "Ён праспяваў."},
         {kRussian, "Дом спел.", "Дом праспяваў."},
+        // a noun listed under the very form written beats a form of
+        // another noun (лет: years, not summers)
+        {kRussian, "лет", "гадоў"},
+        {kRussian, "лето", "лета"},
+        // after a span of time таму and назад say how long ago
+        {kBelarusian, "год таму", "год назад"},
+        {kBelarusian, "таму год", "поэтому год"},
+        {kRussian, "лет назад", "гадоў таму"},
+        {kRussian, "назад", "назад"},
         // які after a comma opens a relative clause
         {kBelarusian, "дом, які я чытаю", "дом, который я читаю"},
         {kBelarusian, "які дом", "какой дом"},
