@@ -183,6 +183,7 @@ void AnalyseAgreement(TBelModule& module) {
     for (TWordEl* el = ElementList; el; el = el->Next) FilterThemes(module, el->Readings);
     KeepTranslatableReadings(module);
     PreferFormEntries(module);
+    ReadDemonstrativeGeta(module);
     ChooseImperativeOrFuture(module);
     PreferVerbsToShortForms();
     FilterCapitals();

@@ -6,6 +6,11 @@
 
 #include "dictionary/BelModule.h"
 #include "dictionary/LookupSettings.h"
+#include "dictionary/Schema.h"
+#include "ground/Cp1251Literal.h"
+#include "ground/Direction.h"
+#include "ground/Language.h"
+#include "morphology/FormCodes.h"
 #include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
@@ -109,6 +114,71 @@ void PreferFormEntries(TBelModule& module) {
         RemoveWordForms(el->Readings, [&](const TWordForm& f) {
             return f.Kind == kNoun && std::find(listed.begin(), listed.end(), f.WordNo) == listed.end();
         });
+    }
+}
+
+namespace {
+
+// The number of the Belarusian demonstrative гэты; 0 when the dictionary
+// lacks it.
+int32_t DemonstrativeNo(TBelModule& module) {
+    const std::string stem("гэт"_cp1251);
+    Table& words = module.WordsTable(kBelarusian);
+    if (!words.Locate("Osnova", {Value(stem)})) return 0;
+    std::vector<int32_t> candidates;
+    for (; !words.Eof() && words.GetString(WordsField::Osnova) == stem; words.Next())
+        candidates.push_back(words.GetInt(WordsField::No));
+    for (const int32_t word : candidates)
+        if (DictionaryForm(module, word) == "гэты"_cp1251) return word;
+    return 0;
+}
+
+bool IsNominativeNoun(const TWordForm& f) { return f.Kind == kNoun && IsNominalReading(f) && f.Case == 1; }
+
+// A predicate can follow: a verb, or an adjective in the nominative.
+bool MayBePredicate(const TWordForm& f) {
+    return IsVerb(f.Kind) || (f.Kind == kAdjective && IsNominalReading(f) && f.Case == 1);
+}
+
+bool IsAdverbOrParticle(const TWordEl& el) {
+    if (!el.Readings) return false;
+    for (const TWordForm* f = el.Readings; f; f = f->Next)
+        if (f->Kind != kUnchangeable || f->PrepCases != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+void ReadDemonstrativeGeta(TBelModule& module) {
+    if (SourceLang != kBelarusian) return;
+    int32_t demonstrative = -1;
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        TWordEl* noun = el->Next;
+        if (!noun || !noun->Next || SepAfter(el) != ' ' || SepAfter(noun) != ' ') continue;
+        if (LowerCaseCyr(WrittenText(*el)) != "гэта"_cp1251 || !AnyReading(noun, IsNominativeNoun)) continue;
+        // Adverbs and particles may stand before the predicate (вельмі, не).
+        TWordEl* predicate = noun->Next;
+        while (predicate->Next && SepAfter(predicate) == ' ' && IsAdverbOrParticle(*predicate)) predicate = predicate->Next;
+        if (IsPersonalPronoun(module, noun) || !AnyReading(predicate, MayBePredicate) ||
+            AnyReading(predicate, [](const TWordForm& f) { return f.Kind == kNoun; }))
+            continue;
+        if (demonstrative < 0) demonstrative = DemonstrativeNo(module);
+        if (demonstrative == 0) return;
+        unsigned genders = 0;
+        for (const TWordForm* f = noun->Readings; f; f = f->Next)
+            if (IsNominativeNoun(*f)) genders |= 1u << f->Gender;
+        FreeWordForms(el->Readings);
+        for (int gender = kMasculine; gender <= kPlural; ++gender) {
+            if (!((genders >> gender) & 1)) continue;
+            TWordForm f;
+            f.WordNo = demonstrative;
+            f.Kind = kAdjective;
+            f.Form = static_cast<uint8_t>(AdjForm(1, gender));
+            f.Gender = static_cast<uint8_t>(gender);
+            f.Case = 1;
+            AppendWordForm(el->Readings, f);
+        }
+        KindSumOf(el);
     }
 }
 

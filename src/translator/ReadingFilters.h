@@ -20,6 +20,11 @@ void KeepTranslatableReadings(TBelModule& module);
 // other nouns written alike (лето).
 void PreferFormEntries(TBelModule& module);
 
+// Belarusian гэта before a noun in the nominative that a predicate follows
+// is that noun's demonstrative (гэта кніга цікавая: эта книга), not the
+// subject "это" it is before a noun ending the clause (гэта кніга.).
+void ReadDemonstrativeGeta(TBelModule& module);
+
 // Abbreviation and proper-name readings kept or dropped by how each word of
 // the piece is written (the first word's capital says nothing, so there
 // the other readings win).

@@ -144,6 +144,13 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         {kBelarusian, "таму год", "поэтому год"},
         {kRussian, "лет назад", "гадоў таму"},
         {kRussian, "назад", "назад"},
+        // гэта before a noun and its predicate is the noun's demonstrative,
+        // of the target noun's gender; before a noun alone it is это
+        {kBelarusian, "Гэта кніга новая.", "Эта книга новая."},
+        {kBelarusian, "Гэта кніга не новая.", "Эта книга не новая."},
+        {kBelarusian, "Гэта сабака чытае.", "Эта собака читает."},
+        {kBelarusian, "Гэта кніга.", "Это книга."},
+        {kBelarusian, "Гэта кніга брата.", "Это книга брата."},
         // які after a comma opens a relative clause
         {kBelarusian, "дом, які я чытаю", "дом, который я читаю"},
         {kBelarusian, "які дом", "какой дом"},
