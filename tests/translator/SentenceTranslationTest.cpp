@@ -103,7 +103,7 @@ TEST_F(SentenceTranslation, SpecialWordsChooseByNeighboursMoveAndJoin) {
         {kBelarusian, "Ці?", "Или?"},
         // the target's short words fit their neighbours
         {kRussian, "со мной, дом же, книга же", "са мной, дом жа, кніга ж"},
-        {kBelarusian, "дом жа, з мной", "дом же, с мной"},
+        {kBelarusian, "дом жа, з мной", "дом же, со мной"},
     };
     for (const SentenceCase& c : cases) {
         SCOPED_TRACE(c.source);
