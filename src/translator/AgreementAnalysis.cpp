@@ -31,6 +31,20 @@ bool TakesNominativePlural(TBelModule& module, const TWordEl* prep) {
     return prep->Readings && prep->Readings->WordNo == module.SpecialWordNo(SourceLang, stem);
 }
 
+// One word of el is both the accusative and the locative singular because
+// it does not decline (кафе; not поле, whose two forms only meet).
+bool IndeclinableReadings(TBelModule& module, const TWordEl* el) {
+    for (const TWordForm* a = el->Readings; a; a = a->Next) {
+        if (a->Kind != kNoun || a->Case != 4 || a->Gender == kPlural) continue;
+        for (const TWordForm* l = el->Readings; l; l = l->Next) {
+            if (l->WordNo != a->WordNo || l->Kind != kNoun || l->Case != 6 || l->Gender == kPlural) continue;
+            module.LoadWord(SourceLang, a->WordNo);
+            return module.CurEtalon.Forms.find_first_not_of("@;|") == std::string::npos;
+        }
+    }
+    return false;
+}
+
 // A place is far more often meant than a direction to many, or than
 // whose, when one form is all three (у бальніцы, на паліцы, в двери): the
 // locative singular wins, except before a person (у сястры).
@@ -44,8 +58,11 @@ bool PreferLocativeSingular(TBelModule& module, unsigned cases, TWordEl* head, T
         return f.Kind == kNoun && IsNominalReading(f) && f.Case == kLocative && f.Gender != kPlural;
     };
     if (!AnyReading(head, locativeSingular) || IsAnimateNoun(module, head)) return false;
-    return RemoveReadings(head, [](const TWordForm& f) {
-        return f.Kind == kNoun && IsNominalReading(f) && (f.Case == 2 || (f.Case == 4 && f.Gender == kPlural));
+    // A word that does not decline is in the place too (в кафе: у кавярні).
+    const bool indeclinable = IndeclinableReadings(module, head);
+    return RemoveReadings(head, [indeclinable](const TWordForm& f) {
+        return f.Kind == kNoun && IsNominalReading(f) &&
+               (f.Case == 2 || (f.Case == 4 && (f.Gender == kPlural || indeclinable)));
     });
 }
 

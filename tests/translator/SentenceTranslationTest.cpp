@@ -210,6 +210,8 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
         {kBelarusian, "у дзве паліцы", "в две полки"},
+        // so is a noun that does not decline
+        {kRussian, "дом в кафе", "дом у кавярні"},
         // да: to a number how far; towards what after a noun that takes
         // it so (шлях да: путь к), how far after any other
         {kBelarusian, "да 5", "до 5"},
