@@ -186,6 +186,17 @@ bool PossessiveFollows(const TBelModule& module, TWordEl* prep) {
     return genitive && (!locative || IsPersonalPronoun(module, next));
 }
 
+// Russian у right after a verb and before a thing says where: ля (мы
+// встретимся у входа: ля ўваходу); before a person or after anything else
+// it says whose (живёт у брата, стороны у элемента).
+bool PlaceAfterU(TBelModule& module, TWordEl* prep) {
+    TWordEl* verb = prep->Prev;
+    if (!verb || SepAfter(verb) != ' ' || !IsVerb(KindSumOf(verb))) return false;
+    TWordEl* head = prep->Next;
+    while (head && head->Next && KindSumOf(head) == kAdjective && SepAfter(head) == ' ') head = head->Next;
+    return head && KindSumOf(head) == kNoun && !IsPersonalPronoun(module, head) && !IsAnimateNoun(module, head);
+}
+
 void TSpecialWords::KeepPossessiveU(TWordEl* el) {
     if (sourceU_ < 0) {
         sourceU_ = PrepositionNo(module_, SourceLang, "у"_cp1251);
@@ -193,6 +204,7 @@ void TSpecialWords::KeepPossessiveU(TWordEl* el) {
     }
     if (sourceU_ == 0 || targetU_ == 0 || !el->Readings || el->Readings->WordNo != sourceU_) return;
     if (!el->Trans || !PossessiveFollows(module_, el)) return;
+    if (SourceLang == kRussian && PlaceAfterU(module_, el)) return;
     FreeWordForms(el->Trans);
     TWordForm u;
     u.WordNo = targetU_;

@@ -130,6 +130,10 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         {kRussian, "у брата", "у брата"},
         {kBelarusian, "у брата", "у брата"},
         {kBelarusian, "у дом", "в дом"},
+        // but Russian у right after a verb and before a thing says where
+        {kRussian, "читаю у дома", "чытаю ля дома"},
+        {kRussian, "читаю у брата", "чытаю ў брата"},
+        {kRussian, "книга у дома", "кніга ў дома"},
         // after a subject pronoun a word that may be a noun or a verb is the
         // verb; a past verb beats a short adjective written alike
         {kBelarusian, "Ён сказаў.", "Он сказал."},
