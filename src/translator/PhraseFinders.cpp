@@ -120,6 +120,13 @@ bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el) {
     return el->Readings && (el->Readings->WordNo == module.SrcYaWordNo || el->Readings->WordNo == module.SrcTyWordNo);
 }
 
+bool IsAdverbOrParticle(const TWordEl& el) {
+    if (!el.Readings) return false;
+    for (const TWordForm* f = el.Readings; f; f = f->Next)
+        if (f->Kind != kUnchangeable || f->PrepCases != 0) return false;
+    return true;
+}
+
 bool IsSubjectPronoun(const TWordEl* el) {
     static constexpr std::string_view kRussianPronouns[] = {"я"_cp1251,  "ты"_cp1251, "он"_cp1251, "она"_cp1251,
                                                             "оно"_cp1251, "мы"_cp1251, "вы"_cp1251, "они"_cp1251};

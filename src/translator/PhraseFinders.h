@@ -64,6 +64,10 @@ bool IsHyphenAdverbReading(const TWordForm& f);
 // el's first reading is the source language's я or ты.
 bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el);
 
+// Every reading of el is an unchangeable word that governs no case: an
+// adverb or a particle (вельмі, ужо, не).
+bool IsAdverbOrParticle(const TWordEl& el);
+
 // el is a personal pronoun in the nominative (я, ён, они), read so: the
 // subject, never an attribute.
 bool IsSubjectPronoun(const TWordEl* el);

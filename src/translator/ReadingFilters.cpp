@@ -140,13 +140,6 @@ bool MayBePredicate(const TWordForm& f) {
     return IsVerb(f.Kind) || (f.Kind == kAdjective && IsNominalReading(f) && f.Case == 1);
 }
 
-bool IsAdverbOrParticle(const TWordEl& el) {
-    if (!el.Readings) return false;
-    for (const TWordForm* f = el.Readings; f; f = f->Next)
-        if (f->Kind != kUnchangeable || f->PrepCases != 0) return false;
-    return true;
-}
-
 }  // namespace
 
 void ReadDemonstrativeGeta(TBelModule& module) {

@@ -198,6 +198,11 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // is out of reach
         {kBelarusian, "Дамы новы.", "Дома новы."},
         {kBelarusian, "Дом новы.", "Дом новый."},
+        // a predicate takes the gender the subject's translation has, over
+        // adverbs between, but an adjective before a noun is that noun's
+        {kBelarusian, "Сабака новы.", "Собака новая."},
+        {kBelarusian, "Сабака не новы.", "Собака не новая."},
+        {kBelarusian, "Сабака новы брат.", "Собака новый брат."},
         {kBelarusian, "Кнігі, дом, чыталі новы.", "Книги, дом, читали новы."},
         // a participle as a predicate is short in Russian, an adjective not
         {kBelarusian, "Дом чытаны.", "Дом читан."},
