@@ -32,12 +32,13 @@ struct TGenderChange {
 
 bool InPhrase(const TWordEl* el) { return el->Role == kAttributeRole || el->Role == kHeadRole; }
 
-void RankOrReport(const TUnknownProc& unknownProc) {
+void RankOrReport(TBelModule& module, const TUnknownProc& unknownProc) {
     for (TWordEl* el = ElementList; el; el = el->Next) {
         if (el->IsAbbr) continue;
-        if (el->Trans)
+        if (el->Trans) {
             RankTranslations(el);
-        else if (!el->Placeholder && unknownProc)
+            PreferFormEntryTranslation(module, el);
+        } else if (!el->Placeholder && unknownProc)
             unknownProc(WrittenText(*el));
     }
 }
@@ -208,7 +209,7 @@ void TransferPiece(TBelModule& module, const TUnknownProc& unknownProc) {
     LookupTranslations(module);
     for (TWordEl* el = ElementList; el; el = el->Next) FilterThemes(module, el->Trans);
     ApplySpecialWords(module);
-    RankOrReport(unknownProc);
+    RankOrReport(module, unknownProc);
     const std::vector<TGenderChange> changes = RepairPhrases(module);
     if (!changes.empty()) RepairVerbGender(module, changes);
     for (const TGenderChange& change : changes) TransferPredicateGender(change);

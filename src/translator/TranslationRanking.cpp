@@ -2,8 +2,10 @@
 
 #include <climits>
 
+#include "dictionary/BelModule.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
+#include "morphology/FormSynthesis.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 
@@ -88,6 +90,26 @@ void RankTranslations(TWordEl* el) {
     before->Next = best->Next;
     best->Next = el->Trans;
     el->Trans = best;
+}
+
+void PreferFormEntryTranslation(TBelModule& module, TWordEl* el) {
+    TWordForm* first = el->Trans;
+    if (!first || !first->Next || first->Kind != kNoun) return;
+    TWordForm* before = first;
+    for (TWordForm* t = first->Next; t; before = t, t = t->Next) {
+        if (t->Kind != kNoun || t->Form != first->Form || t->Priority != first->Priority || t->WordNo == first->WordNo ||
+            IsCollocNo(t->WordNo))
+            continue;
+        module.LoadWord(TargetLang, t->WordNo);
+        const std::string& stem = module.CurWord.Osnova;
+        const std::string& forms = module.CurEtalon.Forms;
+        if (!BuildForm(TargetLang, stem, forms, false, 1).empty() || BuildForm(TargetLang, stem, forms, false, t->Form).empty())
+            continue;
+        before->Next = t->Next;
+        t->Next = el->Trans;
+        el->Trans = t;
+        return;
+    }
 }
 
 void KeepTranslation(TWordEl* el, int32_t wordNo) {

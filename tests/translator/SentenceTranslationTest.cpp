@@ -143,6 +143,10 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         // another noun (лет: years, not summers)
         {kRussian, "лет", "гадоў"},
         {kRussian, "лето", "лета"},
+        // and among the translations, a word listed under the form asked
+        // beats a form of another word (гадоў: лет, not годов)
+        {kBelarusian, "гадоў", "лет"},
+        {kBelarusian, "гады", "года"},
         // after a span of time таму and назад say how long ago
         {kBelarusian, "год таму", "год назад"},
         {kBelarusian, "таму год", "поэтому год"},
