@@ -93,27 +93,67 @@ void KeepTranslatableReadings(TBelModule& module) {
     }
 }
 
+namespace {
+
+// The words of el's readings of a kind (kinds: bits of KindBit) and those
+// of them the dictionary lists under the very form written without it
+// being their first form; listed is empty unless other words remain.
+struct TFormEntries {
+    std::vector<int32_t> words;
+    std::vector<int32_t> listed;
+    bool Listed(int32_t word) const { return std::find(listed.begin(), listed.end(), word) != listed.end(); }
+};
+
+TFormEntries FindFormEntries(TBelModule& module, const TWordEl* el, unsigned kinds) {
+    TFormEntries entries;
+    std::vector<int32_t> inFirstForm;
+    for (const TWordForm* r = el->Readings; r; r = r->Next) {
+        if (!((kinds >> r->Kind) & 1)) continue;
+        if (std::find(entries.words.begin(), entries.words.end(), r->WordNo) == entries.words.end())
+            entries.words.push_back(r->WordNo);
+        if (r->Form == 1) inFirstForm.push_back(r->WordNo);
+    }
+    if (entries.words.size() < 2) return entries;
+    const std::string written = LowerCaseCyr(WrittenText(*el));
+    for (const int32_t word : entries.words)
+        if (std::find(inFirstForm.begin(), inFirstForm.end(), word) == inFirstForm.end() &&
+            DictionaryForm(module, word) == written)
+            entries.listed.push_back(word);
+    if (entries.listed.size() == entries.words.size()) entries.listed.clear();
+    return entries;
+}
+
+// A word after which an infinitive is at home: a verb (хочу есть) or a
+// word of need or possibility (надо есть, трэба ісці).
+bool GovernsInfinitive(TWordEl* el) {
+    static constexpr std::string_view kRussianWords[] = {"можно"_cp1251, "нужно"_cp1251, "надо"_cp1251,
+                                                         "нельзя"_cp1251, "пора"_cp1251, "необходимо"_cp1251};
+    static constexpr std::string_view kBelarusianWords[] = {"можна"_cp1251, "трэба"_cp1251, "нельга"_cp1251,
+                                                            "пара"_cp1251,  "варта"_cp1251, "неабходна"_cp1251};
+    if (!el || SepAfter(el) != ' ') return false;
+    if (AnyReading(el, [](const TWordForm& f) { return IsVerb(f.Kind); })) return true;
+    const std::string word = LowerCaseCyr(WrittenText(*el));
+    for (std::string_view w : SourceLang == kRussian ? kRussianWords : kBelarusianWords)
+        if (word == w) return true;
+    return false;
+}
+
+}  // namespace
+
 void PreferFormEntries(TBelModule& module) {
+    constexpr unsigned kVerbs = (1u << kPerfectiveVerb) | (1u << kImperfectiveVerb);
     for (TWordEl* el = ElementList; el; el = el->Next) {
         if (!el->Readings || !el->Readings->Next) continue;
-        std::vector<int32_t> words;
-        std::vector<int32_t> inFirstForm;
-        for (const TWordForm* r = el->Readings; r; r = r->Next) {
-            if (r->Kind != kNoun) continue;
-            if (std::find(words.begin(), words.end(), r->WordNo) == words.end()) words.push_back(r->WordNo);
-            if (r->Form == 1) inFirstForm.push_back(r->WordNo);
-        }
-        if (words.size() < 2) continue;
-        const std::string written = LowerCaseCyr(WrittenText(*el));
-        std::vector<int32_t> listed;
-        for (const int32_t word : words)
-            if (std::find(inFirstForm.begin(), inFirstForm.end(), word) == inFirstForm.end() &&
-                DictionaryForm(module, word) == written)
-                listed.push_back(word);
-        if (listed.empty() || listed.size() == words.size()) continue;
-        RemoveWordForms(el->Readings, [&](const TWordForm& f) {
-            return f.Kind == kNoun && std::find(listed.begin(), listed.end(), f.WordNo) == listed.end();
-        });
+        const TFormEntries nouns = FindFormEntries(module, el, 1u << kNoun);
+        if (!nouns.listed.empty())
+            RemoveWordForms(el->Readings, [&](const TWordForm& f) { return f.Kind == kNoun && !nouns.Listed(f.WordNo); });
+        // Of verbs only another's infinitive gives way, and only where no
+        // word before it calls for one (у файла есть имя; хочу есть).
+        const TFormEntries verbs = FindFormEntries(module, el, kVerbs);
+        if (!verbs.listed.empty() && !GovernsInfinitive(el->Prev))
+            RemoveWordForms(el->Readings, [&](const TWordForm& f) {
+                return IsVerb(f.Kind) && f.Form == 1 && !verbs.Listed(f.WordNo);
+            });
     }
 }
 

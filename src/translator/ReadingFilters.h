@@ -17,7 +17,9 @@ void KeepTranslatableReadings(TBelModule& module);
 
 // A noun the dictionary lists under the very form written, though that is
 // not its first form (лет, listed for год), is meant before the forms of
-// other nouns written alike (лето).
+// other nouns written alike (лето); such a verb (есть: is) before another
+// verb's infinitive (есть: to eat), unless a verb or a word of need comes
+// before it.
 void PreferFormEntries(TBelModule& module);
 
 // Belarusian гэта before a noun in the nominative that a predicate follows

@@ -14,9 +14,9 @@ class TBelModule;
 // more; a single translation is never touched.
 void RankTranslations(TWordEl* el);
 
-// Among nouns ranked alike with el's first translation, one the
+// Among nouns or verbs ranked alike with el's first translation, one the
 // dictionary lists under this form alone goes first (гадоў: лет, not
-// годов).
+// годов; есть: ёсць, not буду).
 void PreferFormEntryTranslation(TBelModule& module, TWordEl* el);
 
 // Removes every translation of el that is not word wordNo, if el has one

@@ -147,6 +147,11 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         // beats a form of another word (гадоў: лет, not годов)
         {kBelarusian, "гадоў", "лет"},
         {kBelarusian, "гады", "года"},
+        // a verb listed under the form written beats another verb's
+        // infinitive unless a verb comes before, and translates to its like
+        {kRussian, "У брата есть дом.", "У брата ёсць дом."},
+        {kRussian, "Читаю есть.", "Чытаю есці."},
+        {kBelarusian, "У брата ёсць дом.", "У брата есть дом."},
         // after a span of time таму and назад say how long ago
         {kBelarusian, "год таму", "год назад"},
         {kBelarusian, "таму год", "поэтому год"},
