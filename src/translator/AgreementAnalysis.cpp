@@ -12,6 +12,7 @@
 #include "translator/AgreementVerbRules.h"
 #include "translator/ElementList.h"
 #include "translator/ReadingFilters.h"
+#include "translator/VerbGroups.h"
 
 namespace kunimor {
 namespace {
@@ -172,7 +173,8 @@ bool SweepVerbs(TBelModule& module) {
 }
 
 // A word still both a noun (or adjective) and a verb after the rules; after
-// a subject pronoun it is the verb (ён сказаў: said, not of sentences).
+// a subject pronoun it agrees with it is the verb (ён сказаў: said, not of
+// sentences; but ты мне: me, not crumples).
 bool ChooseNounOrVerb(TWordEl* el) {
     if (!IsNounOrVerb(el)) return false;
     const TWordForm* nominal = el->Readings;
@@ -181,7 +183,11 @@ bool ChooseNounOrVerb(TWordEl* el) {
     while (!IsVerb(verb->Kind)) verb = verb->Next;
     const TWordEl* prev = el->Prev;
     const bool afterNominal = prev && SepAfter(el->Prev) == ' ' && (KindSetOf(prev) & kNominalKinds);
-    if (prev && SepAfter(el->Prev) == ' ' && IsSubjectPronoun(prev)) return RemoveKinds(el, kVerbKinds, kNominalKinds);
+    const unsigned subjectForms = prev && SepAfter(el->Prev) == ' ' ? SubjectPronounVerbForms(prev) : 0;
+    if (AnyReading(el, [subjectForms](const TWordForm& f) {
+            return IsVerb(f.Kind) && ((subjectForms >> BaseVerbForm(f.Form)) & 1);
+        }))
+        return RemoveKinds(el, kVerbKinds, kNominalKinds);
     const bool keepVerbs = (nominal->Kind == kAdjective && nominal->Form == 25) ||
                            (nominal->Kind == kNoun && nominal->Case == 2 && !afterNominal) || verb->Form == 7;
     return keepVerbs ? RemoveKinds(el, kVerbKinds, kNominalKinds) : RemoveKinds(el, kNominalKinds, kVerbKinds);

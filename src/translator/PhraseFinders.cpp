@@ -65,7 +65,7 @@ TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool lo
         if (isHead)
             if (const TAgreeSet s = HeadAgree(el)) return {kHeadRole, s};
         // A subject pronoun is no attribute (они дали: gave, not the far ones).
-        if (!IsSubjectPronoun(el))
+        if (SubjectPronounVerbForms(el) == 0)
             if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
     }
     if (HasKind(el, kUndefinedKind)) return {};
@@ -127,17 +127,27 @@ bool IsAdverbOrParticle(const TWordEl& el) {
     return true;
 }
 
-bool IsSubjectPronoun(const TWordEl* el) {
+unsigned SubjectPronounVerbForms(const TWordEl* el) {
+    // The pronouns in the order of the verb forms they take: the present or
+    // future person, then the past.
     static constexpr std::string_view kRussianPronouns[] = {"я"_cp1251,  "ты"_cp1251, "он"_cp1251, "она"_cp1251,
                                                             "оно"_cp1251, "мы"_cp1251, "вы"_cp1251, "они"_cp1251};
     static constexpr std::string_view kBelarusianPronouns[] = {"я"_cp1251,  "ты"_cp1251, "ён"_cp1251, "яна"_cp1251,
                                                                "яно"_cp1251, "мы"_cp1251, "вы"_cp1251, "яны"_cp1251};
+    constexpr auto forms = [](std::initializer_list<int> list) {
+        unsigned bits = 0;
+        for (const int f : list) bits |= 1u << f;
+        return bits;
+    };
+    static constexpr unsigned kVerbForms[] = {forms({2, 9, 10}), forms({4, 9, 10}), forms({6, 9}),  forms({6, 10}),
+                                              forms({6, 11}),    forms({3, 12}),    forms({5, 12}), forms({7, 12})};
     const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
-    if (el->Placeholder || !AnyReading(el, nominative)) return false;
+    if (el->Placeholder || !AnyReading(el, nominative)) return 0;
     const std::string word = LowerCaseCyr(WrittenText(*el));
-    for (std::string_view pronoun : SourceLang == kRussian ? kRussianPronouns : kBelarusianPronouns)
-        if (word == pronoun) return true;
-    return false;
+    const auto& pronouns = SourceLang == kRussian ? kRussianPronouns : kBelarusianPronouns;
+    for (std::size_t i = 0; i < std::size(pronouns); ++i)
+        if (word == pronouns[i]) return kVerbForms[i];
+    return 0;
 }
 
 unsigned KindSetOf(const TWordEl* el) {

@@ -68,9 +68,10 @@ bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el);
 // adverb or a particle (вельмі, ужо, не).
 bool IsAdverbOrParticle(const TWordEl& el);
 
-// el is a personal pronoun in the nominative (я, ён, они), read so: the
-// subject, never an attribute.
-bool IsSubjectPronoun(const TWordEl* el);
+// When el is a personal pronoun in the nominative (я, ён, они), read so:
+// the subject, never an attribute; the verb forms that agree with it (bit
+// n for form n). 0 for any other word.
+unsigned SubjectPronounVerbForms(const TWordEl* el);
 
 // el's first reading is a linking conjunction of the source language
 // (and, or ...), or, when not strict, one of the further particles (would,

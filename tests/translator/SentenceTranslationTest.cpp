@@ -137,6 +137,8 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         // after a subject pronoun a word that may be a noun or a verb is the
         // verb; a past verb beats a short adjective written alike
         {kBelarusian, "Ён сказаў.", "Он сказал."},
+        {kBelarusian, "Я сказаў.", "Я сказал."},
+        {kBelarusian, "Мы сказаў.", "Мы сказов."},  // the verb would not agree
         {kRussian, "Он спел.", "Ён праспяваў."},
         {kRussian, "Дом спел.", "Дом праспяваў."},
         // a noun listed under the very form written beats a form of
