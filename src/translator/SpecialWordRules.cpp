@@ -30,6 +30,9 @@ public:
     TWordEl* Apply(TWordEl* el);
     // у with a genitive (у нас, у файла) is у in both languages.
     void KeepPossessiveU(TWordEl* el);
+    // Belarusian калі opening a question asks when (калі ты вернешся?:
+    // когда), elsewhere it is mostly if.
+    void ChooseWhenInQuestion(TWordEl* el) const;
     // таму, назад after a span of time says how long ago (пяць гадоў
     // таму: пять лет назад), not why or where to.
     void ChooseAgo(TWordEl* el);
@@ -212,6 +215,25 @@ void TSpecialWords::KeepPossessiveU(TWordEl* el) {
     u.Form = 1;
     u.PrepCases = 1u << 2;
     AppendWordForm(el->Trans, u);
+}
+
+// The piece ends with a question mark.
+bool PieceAsks() {
+    const TWordEl* last = ElementList;
+    while (last && last->Next) last = last->Next;
+    if (!last) return false;
+    for (std::size_t pos = static_cast<std::size_t>(last->EndPos - 1); pos < SourceText.size(); ++pos) {
+        const char c = SourceText[pos];
+        if (c == '?') return true;
+        if (c == '.' || c == '!' || c == '\n') return false;
+    }
+    return false;
+}
+
+void TSpecialWords::ChooseWhenInQuestion(TWordEl* el) const {
+    if (SourceLang != kBelarusian || el != ElementList || !el->Trans || !el->Trans->Next) return;
+    if (LowerCaseCyr(WrittenText(*el)) != "калі"_cp1251 || !PieceAsks()) return;
+    KeepTranslation(el, TranslationWritten(el, "когда"_cp1251));
 }
 
 void TSpecialWords::ChooseAgo(TWordEl* el) {
@@ -403,6 +425,7 @@ void ApplySpecialWords(TBelModule& module) {
     for (TWordEl* el = ElementList; el;) {
         rules.KeepPossessiveU(el);
         rules.ChooseAgo(el);
+        rules.ChooseWhenInQuestion(el);
         rules.ChooseByGovernedCase(el);
         el = rules.Apply(el);
     }

@@ -166,6 +166,9 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         {kBelarusian, "Гэта сабака чытае.", "Эта собака читает."},
         {kBelarusian, "Гэта кніга.", "Это книга."},
         {kBelarusian, "Гэта кніга брата.", "Это книга брата."},
+        // калі opening a question asks when
+        {kBelarusian, "Калі брат чытае?", "Когда брат читает?"},
+        {kBelarusian, "Калі брат чытае.", "Если брат читает."},
         // які after a comma opens a relative clause
         {kBelarusian, "дом, які я чытаю", "дом, который я читаю"},
         {kBelarusian, "які дом", "какой дом"},
