@@ -208,6 +208,7 @@ void AnalyseAgreement(TBelModule& module) {
     PreferFormEntries(module);
     ReadDemonstrativeGeta(module);
     ChooseImperativeOrFuture(module);
+    PreferPersonalPronouns(module);
     PreferVerbsToShortForms();
     FilterCapitals();
     FilterHyphenForms();

@@ -238,6 +238,14 @@ void FilterHyphenForms() {
     }
 }
 
+void PreferPersonalPronouns(const TBelModule& module) {
+    const auto personal = [&module](const TWordForm& f) {
+        return f.WordNo == module.SrcYaWordNo || f.WordNo == module.SrcTyWordNo;
+    };
+    for (TWordEl* el = ElementList; el; el = el->Next)
+        if (AnyReading(el, personal)) RemoveWordForms(el->Readings, [](const TWordForm& f) { return IsVerb(f.Kind); });
+}
+
 void PreferVerbsToShortForms() {
     const auto isShort = [](const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form <= 4; };
     for (TWordEl* el = ElementList; el; el = el->Next) {

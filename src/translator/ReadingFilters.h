@@ -36,6 +36,10 @@ void FilterCapitals();
 // adverb written with a hyphen prefix) is kept only where the hyphen is.
 void FilterHyphenForms();
 
+// A form of a personal pronoun is never a verb written alike (мне: me,
+// not crumples).
+void PreferPersonalPronouns(const TBelModule& module);
+
 // A short adjective form written like a past verb form is the verb (дал,
 // дали: gave, not far); one written like a present or future stays
 // (подчёркнут, совместим), where agreement chooses.

@@ -166,6 +166,9 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         {kBelarusian, "Гэта сабака чытае.", "Эта собака читает."},
         {kBelarusian, "Гэта кніга.", "Это книга."},
         {kBelarusian, "Гэта кніга брата.", "Это книга брата."},
+        // a form of a personal pronoun is never a verb written alike
+        {kBelarusian, "Мне новы дом.", "Мне новый дом."},
+        {kBelarusian, "Не чытаць мне дом.", "Не читать мне дом."},
         // калі opening a question asks when
         {kBelarusian, "Калі брат чытае?", "Когда брат читает?"},
         {kBelarusian, "Калі брат чытае.", "Если брат читает."},
