@@ -322,10 +322,21 @@ TWordEl* TSpecialWords::MoveParticleBeforeVerb(TWordEl* el) {
     return prev->Next;
 }
 
+// A word that opens a clause of its own (калі, што, каб): ці before it
+// joins two clauses, or.
+bool OpensClause(const TWordEl* el) {
+    static constexpr std::string_view kOpeners[] = {"калі"_cp1251, "што"_cp1251, "як"_cp1251, "дзе"_cp1251,
+                                                    "каб"_cp1251,  "бо"_cp1251,  "хоць"_cp1251};
+    const std::string word = LowerCaseCyr(WrittenText(*el));
+    for (std::string_view opener : kOpeners)
+        if (word == opener) return true;
+    return false;
+}
+
 // Belarusian ці opening a clause goes after the verb, as Russian ли.
 TWordEl* TSpecialWords::MoveQuestionParticle(TWordEl* el) {
     TWordEl* next = el->Next;
-    if (!next || GapBefore(el) == ' ') {
+    if (!next || GapBefore(el) == ' ' || OpensClause(next)) {
         Keep(el, "или"_cp1251);
         return next;
     }
