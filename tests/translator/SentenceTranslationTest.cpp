@@ -85,7 +85,7 @@ TEST_F(SentenceTranslation, SpecialWordsChooseByNeighboursMoveAndJoin) {
         // after a comma ці asks about the verb after it, but before a word
         // opening a clause of its own it is or
         {kBelarusian, "брат, ці чытае брат", "брат, читает ли брат"},
-        {kBelarusian, "брат, ці як брат", "брат, или як брат"},  // як has no translation here
+        {kBelarusian, "брат, ці як брат", "брат, или як брат"},  // як: not in the test dictionary
         // what stood in the gap a moved word leaves stays in place
         {kRussian, "«Читаешь» ли ты?", "«Ці чытаеш» ты?"},
         {kRussian, "Читаешь\tли ты?", "Ці чытаеш\t ты?"},
