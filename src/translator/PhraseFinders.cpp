@@ -120,6 +120,13 @@ bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el) {
     return el->Readings && (el->Readings->WordNo == module.SrcYaWordNo || el->Readings->WordNo == module.SrcTyWordNo);
 }
 
+bool WrittenAsOneOf(const TWordEl& el, std::span<const std::string_view> words) {
+    const std::string written = LowerCaseCyr(WrittenText(el));
+    for (std::string_view word : words)
+        if (written == word) return true;
+    return false;
+}
+
 bool IsAdverbOrParticle(const TWordEl& el) {
     if (!el.Readings) return false;
     for (const TWordForm* f = el.Readings; f; f = f->Next)

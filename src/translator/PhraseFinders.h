@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "translator/WordEl.h"
 
@@ -63,6 +65,9 @@ bool IsHyphenAdverbReading(const TWordForm& f);
 
 // el's first reading is the source language's я or ты.
 bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el);
+
+// el is written as one of these words, whatever its letter case.
+bool WrittenAsOneOf(const TWordEl& el, std::span<const std::string_view> words);
 
 // Every reading of el is an unchangeable word that governs no case: an
 // adverb or a particle (вельмі, ужо, не).

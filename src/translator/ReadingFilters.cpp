@@ -132,10 +132,7 @@ bool GovernsInfinitive(TWordEl* el) {
                                                             "пара"_cp1251,  "варта"_cp1251, "неабходна"_cp1251};
     if (!el || SepAfter(el) != ' ') return false;
     if (AnyReading(el, [](const TWordForm& f) { return IsVerb(f.Kind); })) return true;
-    const std::string word = LowerCaseCyr(WrittenText(*el));
-    for (std::string_view w : SourceLang == kRussian ? kRussianWords : kBelarusianWords)
-        if (word == w) return true;
-    return false;
+    return WrittenAsOneOf(*el, SourceLang == kRussian ? kRussianWords : kBelarusianWords);
 }
 
 }  // namespace

@@ -63,12 +63,13 @@ private:
     int32_t sourceDa_ = -1;  // the preposition да, looked up on first use
 };
 
-// The number of the preposition written text in lang; 0 when there is none.
-int32_t PrepositionNo(TBelModule& module, int lang, std::string_view text) {
+// The number of the unchangeable word written text in lang, a preposition
+// if asked for one; 0 when there is none.
+int32_t UnchangeableNo(TBelModule& module, int lang, std::string_view text, bool preposition = false) {
     Table& words = module.WordsTable(lang);
     if (!words.Locate("Osnova", {Value(std::string(text))})) return 0;
     for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
-        if (words.GetInt(WordsField::EtalonNo) == -1 && ((words.GetInt(WordsField::Tag) >> 1) & 0x7F) != 0)
+        if (words.GetInt(WordsField::EtalonNo) == -1 && (!preposition || ((words.GetInt(WordsField::Tag) >> 1) & 0x7F) != 0))
             return words.GetInt(WordsField::No);
     return 0;
 }
@@ -116,6 +117,20 @@ bool NumberFollows(const TWordEl* el) {
     return pos < SourceText.size() && SourceText[pos] >= '0' && SourceText[pos] <= '9';
 }
 
+// The word before el, with a space between, is a noun with one of these
+// dictionary forms.
+bool NounBeforeIsOneOf(TBelModule& module, TWordEl* el, std::span<const std::string_view> lemmas) {
+    TWordEl* prev = el->Prev;
+    if (!prev || SepAfter(prev) != ' ') return false;
+    for (const TWordForm* f = prev->Readings; f; f = f->Next) {
+        if (f->Kind != kNoun) continue;
+        const std::string lemma = DictionaryForm(module, f->WordNo);
+        for (std::string_view wanted : lemmas)
+            if (lemma == wanted) return true;
+    }
+    return false;
+}
+
 // Nouns whose complement with да says towards what (доступ да файла: к
 // файлу); after any other noun да says how far (білет да Мінска, ад раніцы
 // да вечара: до). Which nouns take it is a matter of each word.
@@ -133,24 +148,10 @@ constexpr std::string_view kTowardsNouns[] = {
 // complement the phrase after it is.
 bool CompletesTowardsNoun(TBelModule& module, TWordEl* prep) {
     TWordEl* prev = prep->Prev;
-    if (!prev || SepAfter(prev) != ' ' || KindSumOf(prev) != kNoun) return false;
-    for (const TWordForm* f = prev->Readings; f; f = f->Next) {
-        const std::string lemma = DictionaryForm(module, f->WordNo);
-        for (std::string_view noun : kTowardsNouns)
-            if (lemma == noun) return true;
-    }
-    return false;
+    if (!prev || KindSumOf(prev) != kNoun) return false;
+    return NounBeforeIsOneOf(module, prep, kTowardsNouns);
 }
 
-// The number of the unchangeable word written text in lang; 0 when there
-// is none.
-int32_t UnchangeableNo(TBelModule& module, int lang, std::string_view text) {
-    Table& words = module.WordsTable(lang);
-    if (!words.Locate("Osnova", {Value(std::string(text))})) return 0;
-    for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
-        if (words.GetInt(WordsField::EtalonNo) == -1) return words.GetInt(WordsField::No);
-    return 0;
-}
 
 // The word before el is a span of time (гадоў, дзень, минут).
 bool AfterSpanOfTime(TBelModule& module, TWordEl* el) {
@@ -160,17 +161,8 @@ bool AfterSpanOfTime(TBelModule& module, TWordEl* el) {
     static constexpr std::string_view kBelarusianSpans[] = {
         "секунда"_cp1251, "хвіліна"_cp1251, "гадзіна"_cp1251, "дзень"_cp1251, "суткі"_cp1251, "тыдзень"_cp1251,
         "месяц"_cp1251,   "год"_cp1251,     "век"_cp1251, "стагоддзе"_cp1251, "дзесяцігоддзе"_cp1251};
-    TWordEl* prev = el->Prev;
-    if (!prev || SepAfter(prev) != ' ') return false;
-    for (const TWordForm* f = prev->Readings; f; f = f->Next) {
-        if (f->Kind != kNoun) continue;
-        const std::string lemma = DictionaryForm(module, f->WordNo);
-        const std::span<const std::string_view> spans =
-            SourceLang == kRussian ? std::span<const std::string_view>(kRussianSpans) : kBelarusianSpans;
-        for (std::string_view span : spans)
-            if (lemma == span) return true;
-    }
-    return false;
+    return NounBeforeIsOneOf(module, el,
+                             SourceLang == kRussian ? std::span<const std::string_view>(kRussianSpans) : kBelarusianSpans);
 }
 
 // Whether the phrase after у is a genitive: Russian у takes nothing else;
@@ -202,8 +194,8 @@ bool PlaceAfterU(TBelModule& module, TWordEl* prep) {
 
 void TSpecialWords::KeepPossessiveU(TWordEl* el) {
     if (sourceU_ < 0) {
-        sourceU_ = PrepositionNo(module_, SourceLang, "у"_cp1251);
-        targetU_ = PrepositionNo(module_, TargetLang, "у"_cp1251);
+        sourceU_ = UnchangeableNo(module_, SourceLang, "у"_cp1251, true);
+        targetU_ = UnchangeableNo(module_, TargetLang, "у"_cp1251, true);
     }
     if (sourceU_ == 0 || targetU_ == 0 || !el->Readings || el->Readings->WordNo != sourceU_) return;
     if (!el->Trans || !PossessiveFollows(module_, el)) return;
@@ -264,7 +256,7 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     const bool number = NumberFollows(el);
     const int c = number ? SingleCase(r->PrepCases) : PhraseCase(el);
     if (c == 0 || !((r->PrepCases >> c) & 1)) return;
-    if (sourceDa_ < 0) sourceDa_ = PrepositionNo(module_, SourceLang, "да"_cp1251);
+    if (sourceDa_ < 0) sourceDa_ = UnchangeableNo(module_, SourceLang, "да"_cp1251, true);
     if (!number) {
         // Towards a person each language says it its own way (да сяброў: к
         // друзьям, да сястры: к сестре), so there the ranking stands.
@@ -327,10 +319,7 @@ TWordEl* TSpecialWords::MoveParticleBeforeVerb(TWordEl* el) {
 bool OpensClause(const TWordEl* el) {
     static constexpr std::string_view kOpeners[] = {"калі"_cp1251, "што"_cp1251, "як"_cp1251, "дзе"_cp1251,
                                                     "каб"_cp1251,  "бо"_cp1251,  "хоць"_cp1251};
-    const std::string word = LowerCaseCyr(WrittenText(*el));
-    for (std::string_view opener : kOpeners)
-        if (word == opener) return true;
-    return false;
+    return WrittenAsOneOf(*el, kOpeners);
 }
 
 // Belarusian ці opening a clause goes after the verb, as Russian ли.
