@@ -207,6 +207,7 @@ void AnalyseAgreement(TBelModule& module) {
     KeepTranslatableReadings(module);
     PreferFormEntries(module);
     ReadDemonstrativeGeta(module);
+    ReadEtoBeforeOtherWords();
     ChooseImperativeOrFuture(module);
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();

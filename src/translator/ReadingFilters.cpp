@@ -15,6 +15,7 @@
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 #include "translator/PhraseFinders.h"
+#include "translator/SourceText.h"
 #include "translator/VerbGroups.h"
 
 namespace kunimor {
@@ -209,6 +210,33 @@ void ReadDemonstrativeGeta(TBelModule& module) {
             AppendWordForm(el->Readings, f);
         }
         KindSumOf(el);
+    }
+}
+
+void ReadEtoBeforeOtherWords() {
+    if (SourceLang != kRussian) return;
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!AnyReading(el, [](const TWordForm& f) { return f.Kind == kUnchangeable; }) ||
+            LowerCaseCyr(WrittenText(*el)) != "это"_cp1251)
+            continue;
+        // After a dash это stands for what went before (GNOME — это ...).
+        std::size_t before = static_cast<std::size_t>(el->StartPos - 1);
+        while (before > 0 && SourceText[before - 1] == ' ') --before;
+        const bool afterDash = before > 0 && std::string_view("-\x96\x97").find(SourceText[before - 1]) != std::string_view::npos;
+        const auto agreesWith = [el](const TWordForm& a) {
+            const auto agrees = [&a](const TWordForm& n) {
+                return IsNominalReading(n) && n.Case == a.Case && n.Gender == a.Gender;
+            };
+            // over the adjectives between it and the noun (это новое окно)
+            for (TWordEl* next = el; next->Next && SepAfter(next) == ' ';) {
+                next = next->Next;
+                if (AnyReading(next, [&](const TWordForm& n) { return n.Kind == kNoun && agrees(n); })) return true;
+                if (!AnyReading(next, [&](const TWordForm& n) { return n.Kind == kAdjective && agrees(n); })) return false;
+            }
+            return false;
+        };
+        if (afterDash || !AnyReading(el, [&](const TWordForm& a) { return a.Kind == kAdjective && agreesWith(a); }))
+            RemoveWordForms(el->Readings, [](const TWordForm& f) { return f.Kind == kAdjective; });
     }
 }
 

@@ -27,6 +27,11 @@ void PreferFormEntries(TBelModule& module);
 // subject "это" it is before a noun ending the clause (гэта кніга.).
 void ReadDemonstrativeGeta(TBelModule& module);
 
+// Russian это is the demonstrative only before a noun it agrees with (это
+// окно: гэтае акно); elsewhere it is the word "это" itself (что это правда:
+// гэта).
+void ReadEtoBeforeOtherWords();
+
 // Abbreviation and proper-name readings kept or dropped by how each word of
 // the piece is written (the first word's capital says nothing, so there
 // the other readings win).

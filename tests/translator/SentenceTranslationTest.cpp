@@ -173,6 +173,9 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         // a form of a personal pronoun is never a verb written alike
         {kBelarusian, "Мне новы дом.", "Мне новый дом."},
         {kBelarusian, "Не чытаць мне дом.", "Не читать мне дом."},
+        // Russian это is the demonstrative only before a noun it agrees with
+        {kRussian, "читаю это", "чытаю гэта"},
+        {kRussian, "Это новый дом.", "Гэта новы дом."},
         // калі opening a question asks when
         {kBelarusian, "Калі брат чытае?", "Когда брат читает?"},
         {kBelarusian, "Калі брат чытае.", "Если брат читает."},
