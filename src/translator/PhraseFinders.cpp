@@ -64,8 +64,10 @@ TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool lo
     if (loose || !(HasKind(el, kUndefinedKind) || HasKind(el, kUnchangeable))) {
         if (isHead)
             if (const TAgreeSet s = HeadAgree(el)) return {kHeadRole, s};
-        // A subject pronoun is no attribute (они дали: gave, not the far ones).
-        if (SubjectPronounVerbForms(el) == 0)
+        // A subject pronoun is no attribute of a word that may be its verb
+        // (они дали: gave, not the far ones); of others it may be (они все).
+        const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
+        if (!verbAfter || SubjectPronounVerbForms(el) == 0)
             if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
     }
     if (HasKind(el, kUndefinedKind)) return {};
