@@ -12,6 +12,7 @@
 #include "translator/AgreementVerbRules.h"
 #include "translator/ElementList.h"
 #include "translator/ReadingFilters.h"
+#include "translator/VerbGroups.h"
 
 namespace kunimor {
 namespace {
@@ -31,6 +32,20 @@ bool TakesNominativePlural(TBelModule& module, const TWordEl* prep) {
     return prep->Readings && prep->Readings->WordNo == module.SpecialWordNo(SourceLang, stem);
 }
 
+// One word of el is both the accusative and the locative singular because
+// it does not decline (кафе; not поле, whose two forms only meet).
+bool IndeclinableReadings(TBelModule& module, const TWordEl* el) {
+    for (const TWordForm* a = el->Readings; a; a = a->Next) {
+        if (a->Kind != kNoun || a->Case != 4 || a->Gender == kPlural) continue;
+        for (const TWordForm* l = el->Readings; l; l = l->Next) {
+            if (l->WordNo != a->WordNo || l->Kind != kNoun || l->Case != 6 || l->Gender == kPlural) continue;
+            module.LoadWord(SourceLang, a->WordNo);
+            return module.CurEtalon.Forms.find_first_not_of("@;|") == std::string::npos;
+        }
+    }
+    return false;
+}
+
 // A place is far more often meant than a direction to many, or than
 // whose, when one form is all three (у бальніцы, на паліцы, в двери): the
 // locative singular wins, except before a person (у сястры).
@@ -44,8 +59,11 @@ bool PreferLocativeSingular(TBelModule& module, unsigned cases, TWordEl* head, T
         return f.Kind == kNoun && IsNominalReading(f) && f.Case == kLocative && f.Gender != kPlural;
     };
     if (!AnyReading(head, locativeSingular) || IsAnimateNoun(module, head)) return false;
-    return RemoveReadings(head, [](const TWordForm& f) {
-        return f.Kind == kNoun && IsNominalReading(f) && (f.Case == 2 || (f.Case == 4 && f.Gender == kPlural));
+    // A word that does not decline is in the place too (в кафе: у кавярні).
+    const bool indeclinable = IndeclinableReadings(module, head);
+    return RemoveReadings(head, [indeclinable](const TWordForm& f) {
+        return f.Kind == kNoun && IsNominalReading(f) &&
+               (f.Case == 2 || (f.Case == 4 && (f.Gender == kPlural || indeclinable)));
     });
 }
 
@@ -154,7 +172,9 @@ bool SweepVerbs(TBelModule& module) {
     return removed;
 }
 
-// A word still both a noun (or adjective) and a verb after the rules.
+// A word still both a noun (or adjective) and a verb after the rules; after
+// a subject pronoun it agrees with it is the verb (ён сказаў: said, not of
+// sentences; but ты мне: me, not crumples).
 bool ChooseNounOrVerb(TWordEl* el) {
     if (!IsNounOrVerb(el)) return false;
     const TWordForm* nominal = el->Readings;
@@ -163,6 +183,11 @@ bool ChooseNounOrVerb(TWordEl* el) {
     while (!IsVerb(verb->Kind)) verb = verb->Next;
     const TWordEl* prev = el->Prev;
     const bool afterNominal = prev && SepAfter(el->Prev) == ' ' && (KindSetOf(prev) & kNominalKinds);
+    const unsigned subjectForms = prev && SepAfter(el->Prev) == ' ' ? SubjectPronounVerbForms(prev) : 0;
+    if (AnyReading(el, [subjectForms](const TWordForm& f) {
+            return IsVerb(f.Kind) && ((subjectForms >> BaseVerbForm(f.Form)) & 1);
+        }))
+        return RemoveKinds(el, kVerbKinds, kNominalKinds);
     const bool keepVerbs = (nominal->Kind == kAdjective && nominal->Form == 25) ||
                            (nominal->Kind == kNoun && nominal->Case == 2 && !afterNominal) || verb->Form == 7;
     return keepVerbs ? RemoveKinds(el, kVerbKinds, kNominalKinds) : RemoveKinds(el, kNominalKinds, kVerbKinds);
@@ -180,7 +205,12 @@ int ReadingCount() {
 void AnalyseAgreement(TBelModule& module) {
     for (TWordEl* el = ElementList; el; el = el->Next) FilterThemes(module, el->Readings);
     KeepTranslatableReadings(module);
+    PreferFormEntries(module);
+    ReadDemonstrativeGeta(module);
+    ReadEtoBeforeOtherWords();
     ChooseImperativeOrFuture(module);
+    PreferPersonalPronouns(module);
+    PreferVerbsToShortForms();
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

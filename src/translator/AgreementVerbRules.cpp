@@ -80,7 +80,9 @@ bool DropLoneInfinitive(TBelModule& module, TWordEl* subject, unsigned genders, 
     if (group.VerbCount != 1 || IsPersonalPronoun(module, subject) || !AnyReading(subject, nominative) ||
         IsAlsoUnchangeable(module, subject))
         return false;
-    for (const TWordEl* el = subject; el && el != lastVerb; el = el->Next)
+    const bool subjectFirst = subject->StartPos < lastVerb->StartPos;
+    const TWordEl* last = subjectFirst ? lastVerb : subject;
+    for (const TWordEl* el = subjectFirst ? subject : lastVerb; el && el != last; el = el->Next)
         if (LineBreakAfter(el)) return false;
     unsigned forms = 0;
     for (int g = kMasculine; g <= kNeuter; ++g)
@@ -89,6 +91,12 @@ bool DropLoneInfinitive(TBelModule& module, TWordEl* subject, unsigned genders, 
     const auto personal = [forms](const TWordForm& f) { return IsVerb(f.Kind) && ((forms >> BaseVerbForm(f.Form)) & 1); };
     if (!AnyReading(lastVerb, personal)) return false;
     return RemoveReadings(lastVerb, [](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == 1; });
+}
+
+// A Belarusian reflexive verb, whose infinitive and third person singular
+// are written alike (знаходзіцца).
+bool WrittenReflexive(const TWordEl& el) {
+    return SourceLang == kBelarusian && LowerCaseCyr(WrittenText(el)).ends_with("цца"_cp1251);
 }
 
 bool RestrictSubjectAndGroup(const TSubject& subject, const TVerbGroup& group, TWordEl* lastVerb) {
@@ -212,6 +220,11 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
     } else if (agrees && group.Genders) {
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= DropAround(module, group.Bound, subject.Head->Next, false, sweep);
+    } else if (agrees && WrittenReflexive(*lastVerb) &&
+               DropLoneInfinitive(module, subject.Head, subject.Genders, group, lastVerb)) {
+        // A reflexive verb takes no object in the nominative: the noun after
+        // it is its subject (дзе знаходзіцца файл).
+        removed = true;
     } else if (agrees || (subject.Match == TSubjectMatch::Disagrees && !(KindSetOf(lastVerb) & kNominalKinds))) {
         // An infinitive has no subject; nor does a verb whose neighbour does not agree.
         removed |= RemoveReadings(subject.Head, IsNominativeNoun);

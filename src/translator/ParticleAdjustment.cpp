@@ -1,11 +1,14 @@
 #include "translator/ParticleAdjustment.h"
 
+#include <span>
+
 #include "dictionary/BelModule.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "ground/Alphabet.h"
 #include "ground/CharSet.h"
 #include "ground/Cp1251Literal.h"
+#include "ground/LetterCase.h"
 #include "translator/ElementList.h"
 
 namespace kunimor {
@@ -14,6 +17,24 @@ namespace {
 constexpr CharSet kBelConsonantsAfterZ{"'ўбвгджзйклмнпрстфхцчшь"_cp1251};
 constexpr CharSet kSibilants{"жзмсш"_cp1251};
 constexpr CharSet kRusConsonants{"бвгджзйклмнпрстфхцчшщъь"_cp1251};
+constexpr CharSet kLikeV{"в"_cp1251};
+constexpr CharSet kLikeS{"сзшж"_cp1251};
+constexpr std::string_view kSettledAfterV[] = {"мн"_cp1251, "двор"_cp1251};
+constexpr std::string_view kSettledAfterS[] = {"мн"_cp1251, "вс"_cp1251};
+
+// Russian в and с take о before a cluster they would merge with (во
+// внимание, со стола, со шкафа) and before the words whose clusters usage
+// settled so (во мне, во дворе, со мной, со всеми).
+bool TakesRussianO(char preposition, const std::string& next) {
+    if (next.size() < 2 || !kRusConsonants.Contains(next[1])) return false;
+    const bool v = preposition == U'в'_cp1251;
+    const CharSet& alike = v ? kLikeV : kLikeS;
+    if (alike.Contains(next[0])) return true;
+    const std::span<const std::string_view> settled = v ? std::span<const std::string_view>(kSettledAfterV) : kSettledAfterS;
+    for (std::string_view start : settled)
+        if (next.starts_with(start)) return true;
+    return false;
+}
 
 // The text of the word after el when only a space stands between.
 const std::string* NextText(TWordEl* el) {
@@ -67,9 +88,8 @@ private:
             const std::string* next = NextText(el);
             if (!next || el->Text.empty()) return;
             const char a = el->Text.front();
-            const bool cluster = next->size() >= 2 && (*next)[0] == a && kRusConsonants.Contains((*next)[1]);
             el->Text = std::string(1, a);
-            if (cluster) el->Text += U'о'_cp1251;
+            if (TakesRussianO(a, LowerCaseCyr(*next))) el->Text += U'о'_cp1251;
         } else if (Is(word, "ж"_cp1251, "же"_cp1251)) {
             el->Text = "же"_cp1251;
         } else if (Is(word, "б"_cp1251, "бы"_cp1251)) {

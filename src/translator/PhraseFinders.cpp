@@ -12,6 +12,7 @@
 #include "morphology/FormCodes.h"
 #include "morphology/FormSynthesis.h"
 #include "ground/Cp1251Literal.h"
+#include "ground/LetterCase.h"
 #include "translator/ElementList.h"
 
 namespace kunimor {
@@ -63,7 +64,11 @@ TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool lo
     if (loose || !(HasKind(el, kUndefinedKind) || HasKind(el, kUnchangeable))) {
         if (isHead)
             if (const TAgreeSet s = HeadAgree(el)) return {kHeadRole, s};
-        if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
+        // A subject pronoun is no attribute of a word that may be its verb
+        // (они дали: gave, not the far ones); of others it may be (они все).
+        const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
+        if (!verbAfter || SubjectPronounVerbForms(el) == 0)
+            if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
     }
     if (HasKind(el, kUndefinedKind)) return {};
     const char sep = SepAfter(el);
@@ -115,6 +120,43 @@ bool IsHyphenAdverbReading(const TWordForm& f) { return f.Kind == kAdjective && 
 
 bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el) {
     return el->Readings && (el->Readings->WordNo == module.SrcYaWordNo || el->Readings->WordNo == module.SrcTyWordNo);
+}
+
+bool WrittenAsOneOf(const TWordEl& el, std::span<const std::string_view> words) {
+    const std::string written = LowerCaseCyr(WrittenText(el));
+    for (std::string_view word : words)
+        if (written == word) return true;
+    return false;
+}
+
+bool IsAdverbOrParticle(const TWordEl& el) {
+    if (!el.Readings) return false;
+    for (const TWordForm* f = el.Readings; f; f = f->Next)
+        if (f->Kind != kUnchangeable || f->PrepCases != 0) return false;
+    return true;
+}
+
+unsigned SubjectPronounVerbForms(const TWordEl* el) {
+    // The pronouns in the order of the verb forms they take: the present or
+    // future person, then the past.
+    static constexpr std::string_view kRussianPronouns[] = {"я"_cp1251,  "ты"_cp1251, "он"_cp1251, "она"_cp1251,
+                                                            "оно"_cp1251, "мы"_cp1251, "вы"_cp1251, "они"_cp1251};
+    static constexpr std::string_view kBelarusianPronouns[] = {"я"_cp1251,  "ты"_cp1251, "ён"_cp1251, "яна"_cp1251,
+                                                               "яно"_cp1251, "мы"_cp1251, "вы"_cp1251, "яны"_cp1251};
+    constexpr auto forms = [](std::initializer_list<int> list) {
+        unsigned bits = 0;
+        for (const int f : list) bits |= 1u << f;
+        return bits;
+    };
+    static constexpr unsigned kVerbForms[] = {forms({2, 9, 10}), forms({4, 9, 10}), forms({6, 9}),  forms({6, 10}),
+                                              forms({6, 11}),    forms({3, 12}),    forms({5, 12}), forms({7, 12})};
+    const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+    if (el->Placeholder || !AnyReading(el, nominative)) return 0;
+    const std::string word = LowerCaseCyr(WrittenText(*el));
+    const auto& pronouns = SourceLang == kRussian ? kRussianPronouns : kBelarusianPronouns;
+    for (std::size_t i = 0; i < std::size(pronouns); ++i)
+        if (word == pronouns[i]) return kVerbForms[i];
+    return 0;
 }
 
 unsigned KindSetOf(const TWordEl* el) {

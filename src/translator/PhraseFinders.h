@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "translator/WordEl.h"
 
@@ -63,6 +65,18 @@ bool IsHyphenAdverbReading(const TWordForm& f);
 
 // el's first reading is the source language's я or ты.
 bool IsPersonalPronoun(const TBelModule& module, const TWordEl* el);
+
+// el is written as one of these words, whatever its letter case.
+bool WrittenAsOneOf(const TWordEl& el, std::span<const std::string_view> words);
+
+// Every reading of el is an unchangeable word that governs no case: an
+// adverb or a particle (вельмі, ужо, не).
+bool IsAdverbOrParticle(const TWordEl& el);
+
+// When el is a personal pronoun in the nominative (я, ён, они), read so:
+// the subject, never an attribute; the verb forms that agree with it (bit
+// n for form n). 0 for any other word.
+unsigned SubjectPronounVerbForms(const TWordEl* el);
 
 // el's first reading is a linking conjunction of the source language
 // (and, or ...), or, when not strict, one of the further particles (would,

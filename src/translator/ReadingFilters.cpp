@@ -6,9 +6,16 @@
 
 #include "dictionary/BelModule.h"
 #include "dictionary/LookupSettings.h"
+#include "dictionary/Schema.h"
+#include "ground/Cp1251Literal.h"
+#include "ground/Direction.h"
+#include "ground/Language.h"
+#include "morphology/FormCodes.h"
+#include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 #include "translator/PhraseFinders.h"
+#include "translator/SourceText.h"
 #include "translator/VerbGroups.h"
 
 namespace kunimor {
@@ -42,6 +49,8 @@ struct TQuietLookups {
 constexpr int kFuturePluralForm = 5;
 constexpr int kImperativePluralForm = 15;
 constexpr int kYouPluralForm = 7;
+constexpr int kPastMasculineForm = 9;
+constexpr int kPastPluralForm = 12;
 
 bool IsHyphenForm(const TWordForm& f) { return (f.Kind == kNoun && f.Form == 13) || IsHyphenAdverbReading(f); }
 
@@ -85,6 +94,152 @@ void KeepTranslatableReadings(TBelModule& module) {
     }
 }
 
+namespace {
+
+// The words of el's readings of a kind (kinds: bits of KindBit) and those
+// of them the dictionary lists under the very form written without it
+// being their first form; listed is empty unless other words remain.
+struct TFormEntries {
+    std::vector<int32_t> words;
+    std::vector<int32_t> listed;
+    bool Listed(int32_t word) const { return std::find(listed.begin(), listed.end(), word) != listed.end(); }
+};
+
+TFormEntries FindFormEntries(TBelModule& module, const TWordEl* el, unsigned kinds) {
+    TFormEntries entries;
+    std::vector<int32_t> inFirstForm;
+    for (const TWordForm* r = el->Readings; r; r = r->Next) {
+        if (!((kinds >> r->Kind) & 1)) continue;
+        if (std::find(entries.words.begin(), entries.words.end(), r->WordNo) == entries.words.end())
+            entries.words.push_back(r->WordNo);
+        if (r->Form == 1) inFirstForm.push_back(r->WordNo);
+    }
+    if (entries.words.size() < 2) return entries;
+    const std::string written = LowerCaseCyr(WrittenText(*el));
+    for (const int32_t word : entries.words)
+        if (std::find(inFirstForm.begin(), inFirstForm.end(), word) == inFirstForm.end() &&
+            DictionaryForm(module, word) == written)
+            entries.listed.push_back(word);
+    if (entries.listed.size() == entries.words.size()) entries.listed.clear();
+    return entries;
+}
+
+// A word after which an infinitive is at home: a verb (хочу есть) or a
+// word of need or possibility (надо есть, трэба ісці).
+bool GovernsInfinitive(TWordEl* el) {
+    static constexpr std::string_view kRussianWords[] = {"можно"_cp1251, "нужно"_cp1251, "надо"_cp1251,
+                                                         "нельзя"_cp1251, "пора"_cp1251, "необходимо"_cp1251};
+    static constexpr std::string_view kBelarusianWords[] = {"можна"_cp1251, "трэба"_cp1251, "нельга"_cp1251,
+                                                            "пара"_cp1251,  "варта"_cp1251, "неабходна"_cp1251};
+    if (!el || SepAfter(el) != ' ') return false;
+    if (AnyReading(el, [](const TWordForm& f) { return IsVerb(f.Kind); })) return true;
+    return WrittenAsOneOf(*el, SourceLang == kRussian ? kRussianWords : kBelarusianWords);
+}
+
+}  // namespace
+
+void PreferFormEntries(TBelModule& module) {
+    constexpr unsigned kVerbs = (1u << kPerfectiveVerb) | (1u << kImperfectiveVerb);
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!el->Readings || !el->Readings->Next) continue;
+        const TFormEntries nouns = FindFormEntries(module, el, 1u << kNoun);
+        if (!nouns.listed.empty())
+            RemoveWordForms(el->Readings, [&](const TWordForm& f) { return f.Kind == kNoun && !nouns.Listed(f.WordNo); });
+        // Of verbs only another's infinitive gives way, and only where no
+        // word before it calls for one (у файла есть имя; хочу есть).
+        const TFormEntries verbs = FindFormEntries(module, el, kVerbs);
+        if (!verbs.listed.empty() && !GovernsInfinitive(el->Prev))
+            RemoveWordForms(el->Readings, [&](const TWordForm& f) {
+                return IsVerb(f.Kind) && f.Form == 1 && !verbs.Listed(f.WordNo);
+            });
+    }
+}
+
+namespace {
+
+// The number of the Belarusian demonstrative гэты; 0 when the dictionary
+// lacks it.
+int32_t DemonstrativeNo(TBelModule& module) {
+    const std::string stem("гэт"_cp1251);
+    Table& words = module.WordsTable(kBelarusian);
+    if (!words.Locate("Osnova", {Value(stem)})) return 0;
+    std::vector<int32_t> candidates;
+    for (; !words.Eof() && words.GetString(WordsField::Osnova) == stem; words.Next())
+        candidates.push_back(words.GetInt(WordsField::No));
+    for (const int32_t word : candidates)
+        if (DictionaryForm(module, word) == "гэты"_cp1251) return word;
+    return 0;
+}
+
+bool IsNominativeNoun(const TWordForm& f) { return f.Kind == kNoun && IsNominalReading(f) && f.Case == 1; }
+
+// A predicate can follow: a verb, or an adjective in the nominative.
+bool MayBePredicate(const TWordForm& f) {
+    return IsVerb(f.Kind) || (f.Kind == kAdjective && IsNominalReading(f) && f.Case == 1);
+}
+
+}  // namespace
+
+void ReadDemonstrativeGeta(TBelModule& module) {
+    if (SourceLang != kBelarusian) return;
+    int32_t demonstrative = -1;
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        TWordEl* noun = el->Next;
+        if (!noun || !noun->Next || SepAfter(el) != ' ' || SepAfter(noun) != ' ') continue;
+        if (LowerCaseCyr(WrittenText(*el)) != "гэта"_cp1251 || !AnyReading(noun, IsNominativeNoun)) continue;
+        // Adverbs and particles may stand before the predicate (вельмі, не).
+        TWordEl* predicate = noun->Next;
+        while (predicate->Next && SepAfter(predicate) == ' ' && IsAdverbOrParticle(*predicate)) predicate = predicate->Next;
+        if (IsPersonalPronoun(module, noun) || !AnyReading(predicate, MayBePredicate) ||
+            AnyReading(predicate, [](const TWordForm& f) { return f.Kind == kNoun; }))
+            continue;
+        if (demonstrative < 0) demonstrative = DemonstrativeNo(module);
+        if (demonstrative == 0) return;
+        unsigned genders = 0;
+        for (const TWordForm* f = noun->Readings; f; f = f->Next)
+            if (IsNominativeNoun(*f)) genders |= 1u << f->Gender;
+        FreeWordForms(el->Readings);
+        for (int gender = kMasculine; gender <= kPlural; ++gender) {
+            if (!((genders >> gender) & 1)) continue;
+            TWordForm f;
+            f.WordNo = demonstrative;
+            f.Kind = kAdjective;
+            f.Form = static_cast<uint8_t>(AdjForm(1, gender));
+            f.Gender = static_cast<uint8_t>(gender);
+            f.Case = 1;
+            AppendWordForm(el->Readings, f);
+        }
+        KindSumOf(el);
+    }
+}
+
+void ReadEtoBeforeOtherWords() {
+    if (SourceLang != kRussian) return;
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!AnyReading(el, [](const TWordForm& f) { return f.Kind == kUnchangeable; }) ||
+            LowerCaseCyr(WrittenText(*el)) != "это"_cp1251)
+            continue;
+        // After a dash это stands for what went before (GNOME — это ...).
+        std::size_t before = static_cast<std::size_t>(el->StartPos - 1);
+        while (before > 0 && SourceText[before - 1] == ' ') --before;
+        const bool afterDash = before > 0 && std::string_view("-\x96\x97").find(SourceText[before - 1]) != std::string_view::npos;
+        const auto agreesWith = [el](const TWordForm& a) {
+            const auto agrees = [&a](const TWordForm& n) {
+                return IsNominalReading(n) && n.Case == a.Case && n.Gender == a.Gender;
+            };
+            // over the adjectives between it and the noun (это новое окно)
+            for (TWordEl* next = el; next->Next && SepAfter(next) == ' ';) {
+                next = next->Next;
+                if (AnyReading(next, [&](const TWordForm& n) { return n.Kind == kNoun && agrees(n); })) return true;
+                if (!AnyReading(next, [&](const TWordForm& n) { return n.Kind == kAdjective && agrees(n); })) return false;
+            }
+            return false;
+        };
+        if (afterDash || !AnyReading(el, [&](const TWordForm& a) { return a.Kind == kAdjective && agreesWith(a); }))
+            RemoveWordForms(el->Readings, [](const TWordForm& f) { return f.Kind == kAdjective; });
+    }
+}
+
 void FilterCapitals() {
     for (TWordEl* el = ElementList; el; el = el->Next) {
         KeepByFlag(el->Readings, &TWordForm::IsAbbrWord, el->CaseKind == TCasePattern::csUpper);
@@ -105,6 +260,26 @@ void FilterHyphenForms() {
             RemoveWordForms(el->Readings, [](const TWordForm& f) { return !IsHyphenForm(f); });
         else
             RemoveWordForms(el->Readings, [](const TWordForm& f) { return f.Kind == kNoun && f.Form == 13; });
+    }
+}
+
+void PreferPersonalPronouns(const TBelModule& module) {
+    const auto personal = [&module](const TWordForm& f) {
+        return f.WordNo == module.SrcYaWordNo || f.WordNo == module.SrcTyWordNo;
+    };
+    for (TWordEl* el = ElementList; el; el = el->Next)
+        if (AnyReading(el, personal)) RemoveWordForms(el->Readings, [](const TWordForm& f) { return IsVerb(f.Kind); });
+}
+
+void PreferVerbsToShortForms() {
+    const auto isShort = [](const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form <= 4; };
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        bool verb = false, shortForm = false;
+        for (const TWordForm* f = el->Readings; f; f = f->Next) {
+            verb |= IsVerb(f->Kind) && BaseVerbForm(f->Form) >= kPastMasculineForm && BaseVerbForm(f->Form) <= kPastPluralForm;
+            shortForm |= isShort(*f);
+        }
+        if (verb && shortForm) RemoveWordForms(el->Readings, isShort);
     }
 }
 

@@ -15,6 +15,23 @@ void FilterThemes(TBelModule& module, TWordForm*& list);
 // a possessive without a translation, но as a noun) and lose the word.
 void KeepTranslatableReadings(TBelModule& module);
 
+// A noun the dictionary lists under the very form written, though that is
+// not its first form (лет, listed for год), is meant before the forms of
+// other nouns written alike (лето); such a verb (есть: is) before another
+// verb's infinitive (есть: to eat), unless a verb or a word of need comes
+// before it.
+void PreferFormEntries(TBelModule& module);
+
+// Belarusian гэта before a noun in the nominative that a predicate follows
+// is that noun's demonstrative (гэта кніга цікавая: эта книга), not the
+// subject "это" it is before a noun ending the clause (гэта кніга.).
+void ReadDemonstrativeGeta(TBelModule& module);
+
+// Russian это is the demonstrative only before a noun it agrees with (это
+// окно: гэтае акно); elsewhere it is the word "это" itself (что это правда:
+// гэта).
+void ReadEtoBeforeOtherWords();
+
 // Abbreviation and proper-name readings kept or dropped by how each word of
 // the piece is written (the first word's capital says nothing, so there
 // the other readings win).
@@ -23,6 +40,15 @@ void FilterCapitals();
 // A form that exists only before a hyphen (a noun's joining form, an
 // adverb written with a hyphen prefix) is kept only where the hyphen is.
 void FilterHyphenForms();
+
+// A form of a personal pronoun is never a verb written alike (мне: me,
+// not crumples).
+void PreferPersonalPronouns(const TBelModule& module);
+
+// A short adjective form written like a past verb form is the verb (дал,
+// дали: gave, not far); one written like a present or future stays
+// (подчёркнут, совместим), where agreement chooses.
+void PreferVerbsToShortForms();
 
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.

@@ -1,5 +1,7 @@
 #include "translator/SpecialWordRules.h"
 
+#include <span>
+
 #include "dictionary/BelModule.h"
 #include "dictionary/Schema.h"
 #include "dictionary/TagCodes.h"
@@ -28,6 +30,12 @@ public:
     TWordEl* Apply(TWordEl* el);
     // у with a genitive (у нас, у файла) is у in both languages.
     void KeepPossessiveU(TWordEl* el);
+    // Belarusian калі opening a question asks when (калі ты вернешся?:
+    // когда), elsewhere it is mostly if.
+    void ChooseWhenInQuestion(TWordEl* el) const;
+    // таму, назад after a span of time says how long ago (пяць гадоў
+    // таму: пять лет назад), not why or where to.
+    void ChooseAgo(TWordEl* el);
     // The case of the phrase after a preposition chooses among its
     // translations (да вечара: до, not к).
     void ChooseByGovernedCase(TWordEl* el);
@@ -55,12 +63,13 @@ private:
     int32_t sourceDa_ = -1;  // the preposition да, looked up on first use
 };
 
-// The number of the preposition written text in lang; 0 when there is none.
-int32_t PrepositionNo(TBelModule& module, int lang, std::string_view text) {
+// The number of the unchangeable word written text in lang, a preposition
+// if asked for one; 0 when there is none.
+int32_t UnchangeableNo(TBelModule& module, int lang, std::string_view text, bool preposition = false) {
     Table& words = module.WordsTable(lang);
     if (!words.Locate("Osnova", {Value(std::string(text))})) return 0;
     for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
-        if (words.GetInt(WordsField::EtalonNo) == -1 && ((words.GetInt(WordsField::Tag) >> 1) & 0x7F) != 0)
+        if (words.GetInt(WordsField::EtalonNo) == -1 && (!preposition || ((words.GetInt(WordsField::Tag) >> 1) & 0x7F) != 0))
             return words.GetInt(WordsField::No);
     return 0;
 }
@@ -108,6 +117,20 @@ bool NumberFollows(const TWordEl* el) {
     return pos < SourceText.size() && SourceText[pos] >= '0' && SourceText[pos] <= '9';
 }
 
+// The word before el, with a space between, is a noun with one of these
+// dictionary forms.
+bool NounBeforeIsOneOf(TBelModule& module, TWordEl* el, std::span<const std::string_view> lemmas) {
+    TWordEl* prev = el->Prev;
+    if (!prev || SepAfter(prev) != ' ') return false;
+    for (const TWordForm* f = prev->Readings; f; f = f->Next) {
+        if (f->Kind != kNoun) continue;
+        const std::string lemma = DictionaryForm(module, f->WordNo);
+        for (std::string_view wanted : lemmas)
+            if (lemma == wanted) return true;
+    }
+    return false;
+}
+
 // Nouns whose complement with да says towards what (доступ да файла: к
 // файлу); after any other noun да says how far (білет да Мінска, ад раніцы
 // да вечара: до). Which nouns take it is a matter of each word.
@@ -125,13 +148,21 @@ constexpr std::string_view kTowardsNouns[] = {
 // complement the phrase after it is.
 bool CompletesTowardsNoun(TBelModule& module, TWordEl* prep) {
     TWordEl* prev = prep->Prev;
-    if (!prev || SepAfter(prev) != ' ' || KindSumOf(prev) != kNoun) return false;
-    for (const TWordForm* f = prev->Readings; f; f = f->Next) {
-        const std::string lemma = DictionaryForm(module, f->WordNo);
-        for (std::string_view noun : kTowardsNouns)
-            if (lemma == noun) return true;
-    }
-    return false;
+    if (!prev || KindSumOf(prev) != kNoun) return false;
+    return NounBeforeIsOneOf(module, prep, kTowardsNouns);
+}
+
+
+// The word before el is a span of time (гадоў, дзень, минут).
+bool AfterSpanOfTime(TBelModule& module, TWordEl* el) {
+    static constexpr std::string_view kRussianSpans[] = {
+        "секунда"_cp1251, "минута"_cp1251, "час"_cp1251, "день"_cp1251, "сутки"_cp1251, "неделя"_cp1251,
+        "месяц"_cp1251,   "год"_cp1251,    "лет"_cp1251, "век"_cp1251, "столетие"_cp1251, "десятилетие"_cp1251};
+    static constexpr std::string_view kBelarusianSpans[] = {
+        "секунда"_cp1251, "хвіліна"_cp1251, "гадзіна"_cp1251, "дзень"_cp1251, "суткі"_cp1251, "тыдзень"_cp1251,
+        "месяц"_cp1251,   "год"_cp1251,     "век"_cp1251, "стагоддзе"_cp1251, "дзесяцігоддзе"_cp1251};
+    return NounBeforeIsOneOf(module, el,
+                             SourceLang == kRussian ? std::span<const std::string_view>(kRussianSpans) : kBelarusianSpans);
 }
 
 // Whether the phrase after у is a genitive: Russian у takes nothing else;
@@ -150,13 +181,25 @@ bool PossessiveFollows(const TBelModule& module, TWordEl* prep) {
     return genitive && (!locative || IsPersonalPronoun(module, next));
 }
 
+// Russian у right after a verb and before a thing says where: ля (мы
+// встретимся у входа: ля ўваходу); before a person or after anything else
+// it says whose (живёт у брата, стороны у элемента).
+bool PlaceAfterU(TBelModule& module, TWordEl* prep) {
+    TWordEl* verb = prep->Prev;
+    if (!verb || SepAfter(verb) != ' ' || !IsVerb(KindSumOf(verb))) return false;
+    TWordEl* head = prep->Next;
+    while (head && head->Next && KindSumOf(head) == kAdjective && SepAfter(head) == ' ') head = head->Next;
+    return head && KindSumOf(head) == kNoun && !IsPersonalPronoun(module, head) && !IsAnimateNoun(module, head);
+}
+
 void TSpecialWords::KeepPossessiveU(TWordEl* el) {
     if (sourceU_ < 0) {
-        sourceU_ = PrepositionNo(module_, SourceLang, "у"_cp1251);
-        targetU_ = PrepositionNo(module_, TargetLang, "у"_cp1251);
+        sourceU_ = UnchangeableNo(module_, SourceLang, "у"_cp1251, true);
+        targetU_ = UnchangeableNo(module_, TargetLang, "у"_cp1251, true);
     }
     if (sourceU_ == 0 || targetU_ == 0 || !el->Readings || el->Readings->WordNo != sourceU_) return;
     if (!el->Trans || !PossessiveFollows(module_, el)) return;
+    if (SourceLang == kRussian && PlaceAfterU(module_, el)) return;
     FreeWordForms(el->Trans);
     TWordForm u;
     u.WordNo = targetU_;
@@ -166,6 +209,46 @@ void TSpecialWords::KeepPossessiveU(TWordEl* el) {
     AppendWordForm(el->Trans, u);
 }
 
+// The piece ends with a question mark.
+bool PieceAsks() {
+    const TWordEl* last = ElementList;
+    while (last && last->Next) last = last->Next;
+    if (!last) return false;
+    for (std::size_t pos = static_cast<std::size_t>(last->EndPos - 1); pos < SourceText.size(); ++pos) {
+        const char c = SourceText[pos];
+        if (c == '?') return true;
+        if (c == '.' || c == '!' || c == '\n') return false;
+    }
+    return false;
+}
+
+void TSpecialWords::ChooseWhenInQuestion(TWordEl* el) const {
+    if (SourceLang != kBelarusian || el != ElementList || !el->Trans || !el->Trans->Next) return;
+    if (LowerCaseCyr(WrittenText(*el)) != "калі"_cp1251 || !PieceAsks()) return;
+    KeepTranslation(el, TranslationWritten(el, "когда"_cp1251));
+}
+
+void TSpecialWords::ChooseAgo(TWordEl* el) {
+    if (!el->Trans || !AnyReading(el, [](const TWordForm& f) { return f.Kind == kUnchangeable; })) return;
+    const bool russian = SourceLang == kRussian;
+    const std::string written = LowerCaseCyr(WrittenText(*el));
+    if (written != (russian ? "назад"_cp1251 : "таму"_cp1251) || !AfterSpanOfTime(module_, el)) return;
+    // таму before a noun in its case is that noun's attribute (таму чалавеку).
+    TWordEl* next = SepAfter(el) == ' ' ? el->Next : nullptr;
+    for (const TWordForm* f = el->Readings; f && next; f = f->Next)
+        if (f->Kind == kAdjective && IsNominalReading(*f) &&
+            AnyReading(next, [f](const TWordForm& n) { return n.Kind == kNoun && IsNominalReading(n) && n.Case == f->Case; }))
+            return;
+    const int32_t ago = UnchangeableNo(module_, TargetLang, russian ? "таму"_cp1251 : "назад"_cp1251);
+    if (ago == 0) return;
+    FreeWordForms(el->Trans);
+    TWordForm t;
+    t.WordNo = ago;
+    t.Kind = kUnchangeable;
+    t.Form = 1;
+    AppendWordForm(el->Trans, t);
+}
+
 void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     const TWordForm* r = el->Readings;
     if (!r || r->Kind != kUnchangeable || r->PrepCases == 0 || !el->Trans || !el->Trans->Next) return;
@@ -173,7 +256,7 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     const bool number = NumberFollows(el);
     const int c = number ? SingleCase(r->PrepCases) : PhraseCase(el);
     if (c == 0 || !((r->PrepCases >> c) & 1)) return;
-    if (sourceDa_ < 0) sourceDa_ = PrepositionNo(module_, SourceLang, "да"_cp1251);
+    if (sourceDa_ < 0) sourceDa_ = UnchangeableNo(module_, SourceLang, "да"_cp1251, true);
     if (!number) {
         // Towards a person each language says it its own way (да сяброў: к
         // друзьям, да сястры: к сестре), so there the ranking stands.
@@ -231,10 +314,18 @@ TWordEl* TSpecialWords::MoveParticleBeforeVerb(TWordEl* el) {
     return prev->Next;
 }
 
+// A word that opens a clause of its own (калі, што, каб): ці before it
+// joins two clauses, or.
+bool OpensClause(const TWordEl* el) {
+    static constexpr std::string_view kOpeners[] = {"калі"_cp1251, "што"_cp1251, "як"_cp1251, "дзе"_cp1251,
+                                                    "каб"_cp1251,  "бо"_cp1251,  "хоць"_cp1251};
+    return WrittenAsOneOf(*el, kOpeners);
+}
+
 // Belarusian ці opening a clause goes after the verb, as Russian ли.
 TWordEl* TSpecialWords::MoveQuestionParticle(TWordEl* el) {
     TWordEl* next = el->Next;
-    if (!next || GapBefore(el) == ' ') {
+    if (!next || GapBefore(el) == ' ' || OpensClause(next)) {
         Keep(el, "или"_cp1251);
         return next;
     }
@@ -333,6 +424,8 @@ void ApplySpecialWords(TBelModule& module) {
     TSpecialWords rules(module);
     for (TWordEl* el = ElementList; el;) {
         rules.KeepPossessiveU(el);
+        rules.ChooseAgo(el);
+        rules.ChooseWhenInQuestion(el);
         rules.ChooseByGovernedCase(el);
         el = rules.Apply(el);
     }

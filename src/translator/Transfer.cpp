@@ -32,12 +32,13 @@ struct TGenderChange {
 
 bool InPhrase(const TWordEl* el) { return el->Role == kAttributeRole || el->Role == kHeadRole; }
 
-void RankOrReport(const TUnknownProc& unknownProc) {
+void RankOrReport(TBelModule& module, const TUnknownProc& unknownProc) {
     for (TWordEl* el = ElementList; el; el = el->Next) {
         if (el->IsAbbr) continue;
-        if (el->Trans)
+        if (el->Trans) {
             RankTranslations(el);
-        else if (!el->Placeholder && unknownProc)
+            PreferFormEntryTranslation(module, el);
+        } else if (!el->Placeholder && unknownProc)
             unknownProc(WrittenText(*el));
     }
 }
@@ -168,6 +169,26 @@ std::vector<TGenderChange> RepairPhrases(TBelModule& module) {
     return changes;
 }
 
+// An adjective predicate after a subject whose gender changed takes the
+// new gender (такая назва ўжо занятая: такое название уже занятое); verbs
+// and adverbs may stand between.
+void TransferPredicateGender(const TGenderChange& change) {
+    TWordEl* head = change.Head;
+    if (!head->Readings || head->Readings->Case != 1) return;
+    TWordEl* el = head;
+    while (el->Next && SepAfter(el) == ' ' && el->Next->Trans &&
+           (el == head || IsVerb(KindSumOf(el)) || IsAdverbOrParticle(*el)))
+        el = el->Next;
+    if (el == head || KindSumOf(el) != kAdjective) return;
+    // An adjective before a noun is that noun's.
+    if (el->Next && SepAfter(el) == ' ' && (KindSetOf(el->Next) & KindBit(kNoun))) return;
+    for (TWordForm* t = el->Trans; t; t = t->Next) {
+        if (t->Kind != kAdjective || t->Case != 1 || t->Gender != change.OldGender) continue;
+        t->Form = static_cast<uint8_t>(AdjForm(1, change.NewGender));
+        t->Gender = static_cast<uint8_t>(change.NewGender);
+    }
+}
+
 void RepairVerbGender(TBelModule& module, const std::vector<TGenderChange>& changes) {
     TWordEl* el = ElementList;
     while (el && el->Next) el = el->Next;
@@ -188,9 +209,10 @@ void TransferPiece(TBelModule& module, const TUnknownProc& unknownProc) {
     LookupTranslations(module);
     for (TWordEl* el = ElementList; el; el = el->Next) FilterThemes(module, el->Trans);
     ApplySpecialWords(module);
-    RankOrReport(unknownProc);
+    RankOrReport(module, unknownProc);
     const std::vector<TGenderChange> changes = RepairPhrases(module);
     if (!changes.empty()) RepairVerbGender(module, changes);
+    for (const TGenderChange& change : changes) TransferPredicateGender(change);
     AgreePaucalNumerals();
     ChooseProstheticN(module);
     SynthesizePiece(module);

@@ -2,8 +2,10 @@
 
 #include <climits>
 
+#include "dictionary/BelModule.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
+#include "morphology/FormSynthesis.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 
@@ -88,6 +90,37 @@ void RankTranslations(TWordEl* el) {
     before->Next = best->Next;
     best->Next = el->Trans;
     el->Trans = best;
+}
+
+namespace {
+
+// The dictionary lists word under form alone: the word lacks its first form.
+bool IsFormEntry(TBelModule& module, int lang, int32_t word, int form) {
+    module.LoadWord(lang, word);
+    const std::string& stem = module.CurWord.Osnova;
+    const std::string& forms = module.CurEtalon.Forms;
+    return BuildForm(lang, stem, forms, false, 1).empty() && !BuildForm(lang, stem, forms, false, form).empty();
+}
+
+}  // namespace
+
+void PreferFormEntryTranslation(TBelModule& module, TWordEl* el) {
+    TWordForm* first = el->Trans;
+    if (!first || !first->Next || (first->Kind != kNoun && !IsVerb(first->Kind))) return;
+    // A verb's forms stand for several tenses (быць: будзе), so only the
+    // form entry of a verb has its like for translation (есть: ёсць).
+    const TWordForm* reading = el->Readings;
+    if (IsVerb(first->Kind) && (!reading || !IsFormEntry(module, SourceLang, reading->WordNo, reading->Form))) return;
+    TWordForm* before = first;
+    for (TWordForm* t = first->Next; t; before = t, t = t->Next) {
+        if (t->Kind != first->Kind || t->Form != first->Form || t->Priority != first->Priority || t->WordNo == first->WordNo ||
+            IsCollocNo(t->WordNo) || !IsFormEntry(module, TargetLang, t->WordNo, t->Form))
+            continue;
+        before->Next = t->Next;
+        t->Next = el->Trans;
+        el->Trans = t;
+        return;
+    }
 }
 
 void KeepTranslation(TWordEl* el, int32_t wordNo) {

@@ -8,11 +8,11 @@ trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/harness.sh"
 
 fixture_counts="WForms 26
-EtalonB 19
-EtalonR 20
-Trans 51
-WordsB 46
-WordsR 45
+EtalonB 28
+EtalonR 27
+Trans 69
+WordsB 62
+WordsR 62
 StemB 9
 StemR 4
 CollocB 1

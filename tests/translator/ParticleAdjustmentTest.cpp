@@ -63,6 +63,16 @@ TEST_F(ParticleAdjustment, ShortWordsTakeTheFormTheirNeighbourAsksFor) {
         {kRussian, "во", "дом", "доме", "в"},
         {kRussian, "с", "дом", "стола", "со"},
         {kRussian, "с", "дом", "сада", "с"},
+        // a cluster alike in sound, and the words usage settled on
+        {kRussian, "с", "дом", "значением", "со"},
+        {kRussian, "с", "дом", "мной", "со"},
+        {kRussian, "с", "дом", "всеми", "со"},
+        {kRussian, "в", "дом", "дворе", "во"},
+        {kRussian, "в", "дом", "мне", "во"},
+        {kRussian, "в", "дом", "две", "в"},
+        {kRussian, "в", "дом", "фрагменте", "в"},
+        {kRussian, "в", "дом", "воду", "в"},
+        {kRussian, "с", "дом", "днём", "с"},
         {kRussian, "ж", "дом", "сад", "же"},
         {kRussian, "б", "дом", "сад", "бы"},
     };

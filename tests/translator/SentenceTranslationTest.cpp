@@ -82,6 +82,10 @@ TEST_F(SentenceTranslation, SpecialWordsChooseByNeighboursMoveAndJoin) {
         {kRussian, "Читаешь ли ты?", "Ці чытаеш ты?"},
         {kBelarusian, "Ці чытаеш ты?", "Читаешь ли ты?"},
         {kBelarusian, "брат ці брат", "брат или брат"},
+        // after a comma ці asks about the verb after it, but before a word
+        // opening a clause of its own it is or
+        {kBelarusian, "брат, ці чытае брат", "брат, читает ли брат"},
+        {kBelarusian, "брат, ці як брат", "брат, или як брат"},  // як: not in the test dictionary
         // what stood in the gap a moved word leaves stays in place
         {kRussian, "«Читаешь» ли ты?", "«Ці чытаеш» ты?"},
         {kRussian, "Читаешь\tли ты?", "Ці чытаеш\t ты?"},
@@ -103,7 +107,7 @@ TEST_F(SentenceTranslation, SpecialWordsChooseByNeighboursMoveAndJoin) {
         {kBelarusian, "Ці?", "Или?"},
         // the target's short words fit their neighbours
         {kRussian, "со мной, дом же, книга же", "са мной, дом жа, кніга ж"},
-        {kBelarusian, "дом жа, з мной", "дом же, с мной"},
+        {kBelarusian, "дом жа, з мной", "дом же, со мной"},
     };
     for (const SentenceCase& c : cases) {
         SCOPED_TRACE(c.source);
@@ -130,6 +134,51 @@ TEST_F(SentenceTranslation, CommonReadingsAndWholeWordsWin) {
         {kRussian, "у брата", "у брата"},
         {kBelarusian, "у брата", "у брата"},
         {kBelarusian, "у дом", "в дом"},
+        // but Russian у right after a verb and before a thing says where
+        {kRussian, "читаю у дома", "чытаю ля дома"},
+        {kRussian, "читаю у брата", "чытаю ў брата"},
+        {kRussian, "книга у дома", "кніга ў дома"},
+        // after a subject pronoun a word that may be a noun or a verb is the
+        // verb; a past verb beats a short adjective written alike
+        {kBelarusian, "Ён сказаў.", "Он сказал."},
+        {kBelarusian, "Я сказаў.", "Я сказал."},
+        {kBelarusian, "Мы сказаў.", "Мы сказов."},  // the verb would not agree
+        {kRussian, "Он спел.", "Ён праспяваў."},
+        {kRussian, "Дом спел.", "Дом праспяваў."},
+        // a noun listed under the very form written beats a form of
+        // another noun (лет: years, not summers)
+        {kRussian, "лет", "гадоў"},
+        {kRussian, "лето", "лета"},
+        // and among the translations, a word listed under the form asked
+        // beats a form of another word (гадоў: лет, not годов)
+        {kBelarusian, "гадоў", "лет"},
+        {kBelarusian, "гады", "года"},
+        // a verb listed under the form written beats another verb's
+        // infinitive unless a verb comes before, and translates to its like
+        {kRussian, "У брата есть дом.", "У брата ёсць дом."},
+        {kRussian, "Читаю есть.", "Чытаю есці."},
+        {kBelarusian, "У брата ёсць дом.", "У брата есть дом."},
+        // after a span of time таму and назад say how long ago
+        {kBelarusian, "год таму", "год назад"},
+        {kBelarusian, "таму год", "поэтому год"},
+        {kRussian, "лет назад", "гадоў таму"},
+        {kRussian, "назад", "назад"},
+        // гэта before a noun and its predicate is the noun's demonstrative,
+        // of the target noun's gender; before a noun alone it is это
+        {kBelarusian, "Гэта кніга новая.", "Эта книга новая."},
+        {kBelarusian, "Гэта кніга не новая.", "Эта книга не новая."},
+        {kBelarusian, "Гэта сабака чытае.", "Эта собака читает."},
+        {kBelarusian, "Гэта кніга.", "Это книга."},
+        {kBelarusian, "Гэта кніга брата.", "Это книга брата."},
+        // a form of a personal pronoun is never a verb written alike
+        {kBelarusian, "Мне новы дом.", "Мне новый дом."},
+        {kBelarusian, "Не чытаць мне дом.", "Не читать мне дом."},
+        // Russian это is the demonstrative only before a noun it agrees with
+        {kRussian, "читаю это", "чытаю гэта"},
+        {kRussian, "Это новый дом.", "Гэта новы дом."},
+        // калі opening a question asks when
+        {kBelarusian, "Калі брат чытае?", "Когда брат читает?"},
+        {kBelarusian, "Калі брат чытае.", "Если брат читает."},
         // які after a comma opens a relative clause
         {kBelarusian, "дом, які я чытаю", "дом, который я читаю"},
         {kBelarusian, "які дом", "какой дом"},
@@ -161,6 +210,10 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         {kBelarusian, "Вучыць брата.", "Учить брата."},
         {kBelarusian, "Ён вучыць.", "Он учит."},
         {kBelarusian, "Новы вучыць.", "Новый учить."},
+        // nor is a reflexive one before its subject, which takes no object
+        // in the nominative
+        {kBelarusian, "Вучыцца брат.", "Учится брат."},
+        {kBelarusian, "Вучыць брат.", "Учить брат."},
         // a word in the nominative before the verb is its subject: a noun
         // after the verb is not sought (which would change its gender)
         {kBelarusian, "новы чытаў сабака", "новый читал собака"},
@@ -169,6 +222,11 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // is out of reach
         {kBelarusian, "Дамы новы.", "Дома новы."},
         {kBelarusian, "Дом новы.", "Дом новый."},
+        // a predicate takes the gender the subject's translation has, over
+        // adverbs between, but an adjective before a noun is that noun's
+        {kBelarusian, "Сабака новы.", "Собака новая."},
+        {kBelarusian, "Сабака не новы.", "Собака не новая."},
+        {kBelarusian, "Сабака новы брат.", "Собака новый брат."},
         {kBelarusian, "Кнігі, дом, чыталі новы.", "Книги, дом, читали новы."},
         // a participle as a predicate is short in Russian, an adjective not
         {kBelarusian, "Дом чытаны.", "Дом читан."},
@@ -185,6 +243,8 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
         {kBelarusian, "у дзве паліцы", "в две полки"},
+        // so is a noun that does not decline
+        {kRussian, "дом в кафе", "дом у кавярні"},
         // да: to a number how far; towards what after a noun that takes
         // it so (шлях да: путь к), how far after any other
         {kBelarusian, "да 5", "до 5"},
