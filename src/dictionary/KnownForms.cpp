@@ -1,8 +1,10 @@
 #include "dictionary/KnownForms.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <memory>
+#include <unordered_set>
 
 #include "dictionary/BelModule.h"
 #include "dictionary/EveryForm.h"
@@ -42,7 +44,87 @@ void ForEachCombination(std::string_view word, Proc proc) {
     }
 }
 
+// Two endings one paradigm gives after the same letter, in either order.
+std::uint64_t EndingPairHash(char before, std::string_view a, std::string_view b) {
+    if (b < a) std::swap(a, b);
+    std::string key(1, before);
+    key.append(a).push_back('\x01');
+    key.append(b);
+    return std::hash<std::string>{}(key);
+}
+
+// Endings longer than this are no inflection: the stem changed.
+constexpr std::size_t kLongestEnding = 4;
+
+// How far the known beginning and the known ending of a word may overlap
+// and the word still count as broken by a slip. A slip leaves both parts
+// meeting about where it stands; words the lexicon lacks overlap more.
+constexpr std::size_t kSlipOverlap = 3;
+
+std::size_t SharedStart(std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+}
+
+// Adds the pairs of endings the forms of one word give, and empties them.
+void LearnEndingPairs(std::vector<std::string>& forms, std::unordered_set<std::uint64_t>& pairs) {
+    std::sort(forms.begin(), forms.end());
+    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        for (std::size_t j = i + 1; j < forms.size(); ++j) {
+            const std::string_view a = forms[i], b = forms[j];
+            const std::size_t p = SharedStart(a, b);
+            if (p == 0 || a.size() - p > kLongestEnding || b.size() - p > kLongestEnding) continue;
+            pairs.insert(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
+        }
+    forms.clear();
+}
+
 }  // namespace
+
+void TKnownForms::TSortedWords::Sort() {
+    // By the first eight letters as one number, then by the rest: most
+    // comparisons end on the number, without reaching into the text.
+    struct TKeyed {
+        std::uint64_t Head;
+        std::uint32_t Start;
+    };
+    const char* text = Text.data();
+    std::vector<TKeyed> keyed;
+    keyed.reserve(Starts.size());
+    for (std::uint32_t start : Starts) {
+        std::uint64_t head = 0;
+        const char* c = text + start;
+        for (int i = 0; i < 8; ++i) {
+            head = (head << 8) | static_cast<unsigned char>(*c);
+            if (*c != '\0') ++c;
+        }
+        keyed.push_back({head, start});
+    }
+    const auto rest = [text](const TKeyed& k) { return std::string_view(text + k.Start); };
+    std::sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
+        return a.Head != b.Head ? a.Head < b.Head : rest(a) < rest(b);
+    });
+    std::string packed;
+    Starts.clear();
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i > 0 && keyed[i].Head == keyed[i - 1].Head && rest(keyed[i]) == rest(keyed[i - 1])) continue;
+        Starts.push_back(static_cast<std::uint32_t>(packed.size()));
+        packed.append(rest(keyed[i])).push_back('\0');
+    }
+    Text = std::move(packed);
+}
+
+std::size_t TKnownForms::TSortedWords::LongestSharedStart(std::string_view word) const {
+    // In sorted words the one sharing the longest start with the word stands
+    // next to where the word would go.
+    const auto entry = [this](std::uint32_t start) { return std::string_view(Text.data() + start); };
+    const auto at = std::lower_bound(Starts.begin(), Starts.end(), word,
+                                     [&](std::uint32_t s, std::string_view w) { return entry(s) < w; });
+    std::size_t longest = 0;
+    if (at != Starts.end()) longest = SharedStart(word, entry(*at));
+    if (at != Starts.begin()) longest = std::max(longest, SharedStart(word, entry(*(at - 1))));
+    return longest;
+}
 
 std::string SpellingKey(int lang, std::string_view lower) {
     std::string word(lower);
@@ -53,15 +135,31 @@ std::string SpellingKey(int lang, std::string_view lower) {
 
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
     std::vector<std::uint64_t> hashes;
-    ForEachForm(module, lang, [&](int32_t, int, bool, const std::string& form) {
-        const std::string key = SpellingKey(lang, LowerCaseCyr(form));
+    std::vector<std::string> paradigm;  // the forms of one word
+    std::unordered_set<std::uint64_t> pairs;
+    int32_t word = -1;
+    ForEachForm(module, lang, [&](int32_t no, int, bool, const std::string& form) {
+        if (no != word) LearnEndingPairs(paradigm, pairs);
+        word = no;
+        std::string key = SpellingKey(lang, LowerCaseCyr(form));
         hashes.push_back(HashOf(key));
         ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
+        starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
+        starts_.Text.append(key).push_back('\0');
+        ends_.Starts.push_back(static_cast<std::uint32_t>(ends_.Text.size()));
+        ends_.Text.append(key.rbegin(), key.rend()).push_back('\0');
+        paradigm.push_back(std::move(key));
     });
+    LearnEndingPairs(paradigm, pairs);
+    endingPairs_.assign(pairs.begin(), pairs.end());
+    std::sort(endingPairs_.begin(), endingPairs_.end());
+    starts_.Sort();
+    ends_.Sort();
     // Half empty at most, so that a miss ends after a probe or two.
     slots_.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
     for (std::uint64_t h : hashes) Insert(h);
 }
+
 
 void TKnownForms::Insert(std::uint64_t hash) {
     const std::size_t mask = slots_.size() - 1;
@@ -88,6 +186,18 @@ bool TKnownForms::HasNewCombination(std::string_view word) const {
     bool seen = true;
     ForEachCombination(word, [&](std::size_t c) { seen = seen && combinations_.test(c); });
     return !seen;
+}
+
+bool TKnownForms::LooksLikeSlip(std::string_view word, const std::vector<std::string>& near) const {
+    const std::string backwards(word.rbegin(), word.rend());
+    const std::size_t parts = starts_.LongestSharedStart(word) + ends_.LongestSharedStart(backwards);
+    if (parts > word.size() + kSlipOverlap) return false;
+    return std::none_of(near.begin(), near.end(), [&](std::string_view known) {
+        const std::size_t p = SharedStart(word, known);
+        return p > 0 && word.size() - p <= kLongestEnding && known.size() - p <= kLongestEnding &&
+               std::binary_search(endingPairs_.begin(), endingPairs_.end(),
+                                  EndingPairHash(word[p - 1], word.substr(p), known.substr(p)));
+    });
 }
 
 std::shared_ptr<const TKnownForms> KnownFormsOf(TBelModule& module, int lang) {

@@ -31,12 +31,38 @@ public:
     // dictionary lacks.
     bool HasNewCombination(std::string_view word) const;
 
+    // Whether a word the lexicon lacks looks like a slip made in writing one
+    // of the known words one letter from it (near) rather than a form or word
+    // the lexicon lacks; with no near words given, whether it could be a slip
+    // of any (its parts, below), which is quicker to tell. Not when some word of the
+    // lexicon has two forms that part as the word and one of the near words
+    // do (the same beginning, then endings of up to four letters after the
+    // same letter): the word may be a form its paradigm missed, as "сеткаю"
+    // beside "сеткай". Nor when the longest beginning of a known form that
+    // the word starts with and the longest ending of one that it ends with
+    // overlap by more than a few letters: a slip breaks the word where it
+    // stands, while a term the lexicon lacks is mostly made of the parts
+    // known words are made of ("трэк|еры").
+    bool LooksLikeSlip(std::string_view word, const std::vector<std::string>& near) const;
+
 private:
+    // Words sorted, each ended by a 0 in one text, for the longest
+    // beginning of some word that a word starts with.
+    struct TSortedWords {
+        std::string Text;
+        std::vector<std::uint32_t> Starts;
+        void Sort();
+        std::size_t LongestSharedStart(std::string_view word) const;
+    };
+
     void Insert(std::uint64_t hash);
 
     std::vector<std::uint64_t> slots_;  // 0: empty
     std::size_t size_ = 0;
     std::bitset<kCombinations> combinations_;
+    TSortedWords starts_;     // the forms
+    TSortedWords ends_;       // the forms written backwards
+    std::vector<std::uint64_t> endingPairs_;  // sorted hashes
 };
 
 // A lower-case word as the dictionary is sought for spelling: Russian "ё"

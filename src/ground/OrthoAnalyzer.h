@@ -31,9 +31,10 @@ inline constexpr int kSpellNotAWord = 4;
 // its rare trigrams are not reported, and suggestions it knows come first
 // and are the ones a correction takes. And a Belarusian word it does not
 // know is an error when a near spelling of it (TNearSpellings) is a word it
-// knows, which then leads the suggestions: a Russian habit undone always, a
-// one-letter change only for a word the rules already fault or one with a
-// letter combination the frequency lists or the lexicon lack, since it misses
+// knows, which then leads the suggestions, the likeliest first: a Russian
+// habit undone always, a one-letter change only for a word the rules already
+// fault, one with a letter combination the frequency lists or the lexicon
+// lack, or one the lexicon takes for a slip (LooksLikeSlip), since it misses
 // words (terms, lemmas without a paradigm) one letter from ones it has.
 // Words that look like names or abbreviations (a capital inside a sentence
 // or all through the word) and words of three letters or fewer are not
@@ -85,6 +86,11 @@ public:
     // Lent with KnowsWord, optionally: whether a lower-case word has a letter
     // combination no word of the lexicon has.
     std::function<bool(std::string_view word)> NewToLexicon;
+    // Lent with KnowsWord, optionally: whether a lower-case word the lexicon
+    // lacks looks like a slip in writing one of the known words one letter
+    // from it (near), rather than a word the lexicon lacks; with near empty,
+    // whether the word could be a slip of some known word, asked first.
+    std::function<bool(std::string_view word, const std::vector<std::string>& near)> LooksLikeSlip;
     bool DictionaryHelps = true;
 
 private:
