@@ -146,15 +146,21 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
         ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
         starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
         starts_.Text.append(key).push_back('\0');
-        ends_.Starts.push_back(static_cast<std::uint32_t>(ends_.Text.size()));
-        ends_.Text.append(key.rbegin(), key.rend()).push_back('\0');
         paradigm.push_back(std::move(key));
     });
     LearnEndingPairs(paradigm, pairs);
     endingPairs_.assign(pairs.begin(), pairs.end());
     std::sort(endingPairs_.begin(), endingPairs_.end());
     starts_.Sort();
-    ends_.Sort();
+    // Backwards from the sorted ones, which hold each form once: the text
+    // reversed, its last 0 moved from the front to the end.
+    if (!starts_.Text.empty()) {
+        ends_.Text.assign(starts_.Text.rbegin() + 1, starts_.Text.rend());
+        ends_.Text.push_back('\0');
+        for (std::size_t start = 0; start < ends_.Text.size(); start = ends_.Text.find('\0', start) + 1)
+            ends_.Starts.push_back(static_cast<std::uint32_t>(start));
+        ends_.Sort();
+    }
     // Half empty at most, so that a miss ends after a probe or two.
     slots_.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
     for (std::uint64_t h : hashes) Insert(h);

@@ -17,7 +17,9 @@ class TBelModule;
 // hundreds of changed spellings of each word it does not know, which stem
 // seeking, at microseconds a question, could not answer in time. Words are
 // looked up as the spelling check seeks them (SpellingKey). A collision of
-// two 64-bit hashes is taken as out of reach.
+// two 64-bit hashes is taken as out of reach. Beside them, the forms sorted
+// forwards and backwards and the pairs of endings each paradigm gives
+// (about 30 MB for 120,000 words) tell slips from words the lexicon lacks.
 class TKnownForms {
 public:
     static constexpr std::size_t kCombinations = std::size_t{1} << 24;  // four characters of six bits
