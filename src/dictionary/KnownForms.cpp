@@ -87,20 +87,18 @@ void TKnownForms::TSortedWords::Sort() {
     struct TKeyed {
         std::uint64_t Head;
         std::uint32_t Start;
+        std::uint32_t Length;
     };
     const char* text = Text.data();
     std::vector<TKeyed> keyed;
     keyed.reserve(Starts.size());
     for (std::uint32_t start : Starts) {
+        const std::string_view word(text + start);
         std::uint64_t head = 0;
-        const char* c = text + start;
-        for (int i = 0; i < 8; ++i) {
-            head = (head << 8) | static_cast<unsigned char>(*c);
-            if (*c != '\0') ++c;
-        }
-        keyed.push_back({head, start});
+        for (std::size_t i = 0; i < 8; ++i) head = (head << 8) | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0U);
+        keyed.push_back({head, start, static_cast<std::uint32_t>(word.size())});
     }
-    const auto rest = [text](const TKeyed& k) { return std::string_view(text + k.Start); };
+    const auto rest = [text](const TKeyed& k) { return std::string_view(text + k.Start, k.Length); };
     std::sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
         return a.Head != b.Head ? a.Head < b.Head : rest(a) < rest(b);
     });
@@ -180,6 +178,10 @@ void TKnownForms::Insert(std::uint64_t hash) {
 }
 
 bool TKnownForms::Contains(std::string_view word) const {
+    // Most near spellings asked for have four letters in a row no form has,
+    // which the small table of combinations tells without a trip to the
+    // large one of words.
+    if (HasNewCombination(word)) return false;
     const std::uint64_t hash = HashOf(word);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {

@@ -422,6 +422,18 @@ bool TOrthoAnalyzer::MayBeAName(const TWordState& w) const {
 // language, whether or not the frequency check runs (a correction runs
 // without it).
 void TOrthoAnalyzer::FindNearKnownWords(const TWordState& w, bool inError) {
+    if (!inRun_) return SeekNearKnownWords(w, inError);
+    std::string key = w.Lower;
+    key.push_back(inError ? '\1' : '\0');
+    if (const auto known = nearMemo_.find(key); known != nearMemo_.end()) {
+        nearKnown_ = known->second;
+        return;
+    }
+    SeekNearKnownWords(w, inError);
+    nearMemo_.emplace(std::move(key), nearKnown_);
+}
+
+void TOrthoAnalyzer::SeekNearKnownWords(const TWordState& w, bool inError) {
     const std::size_t wanted = ExplainMode ? 4 : 1;
     const auto listed = [this](const std::string& s) {
         return std::find(nearKnown_.begin(), nearKnown_.end(), s) != nearKnown_.end();
@@ -510,6 +522,16 @@ void TOrthoAnalyzer::CheckText(const TInsertProc& insertProc, const TMarkProc& m
                                const TProgressProc& progressProc) {
     SpellAbort = false;
     ExplainMode = static_cast<bool>(insertProc);
+    // A text repeats the words it is about: a run seeks the near words of
+    // each spelling once, as the lexicon stays as it is while it lasts.
+    struct TRunMemo {
+        TOrthoAnalyzer& analyzer;
+        explicit TRunMemo(TOrthoAnalyzer& a) : analyzer(a) { analyzer.inRun_ = true; }
+        ~TRunMemo() {
+            analyzer.inRun_ = false;
+            analyzer.nearMemo_.clear();
+        }
+    } memo(*this);
     SpellErrors = 0;
     SpellWarnings = 0;
     // The language's delimiters hold the sentence ends too.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ground/CharSet.h"
@@ -102,6 +103,7 @@ private:
     bool KnownAsWritten(const TWordState& w) const;
     bool MayBeAName(const TWordState& w) const;
     void FindNearKnownWords(const TWordState& w, bool inError);
+    void SeekNearKnownWords(const TWordState& w, bool inError);
     std::string Fitted(const std::string& suggestion, const TWordState& w) const;
     std::string FinalForm(const std::string& suggestion, const TWordState& w) const;
     void Finish(TWordState& w, int verdict);
@@ -128,6 +130,8 @@ private:
     bool knownFirst_ = false;
     TNearSpellings near_;
     std::vector<std::string> nearKnown_;  // the likeliest first
+    bool inRun_ = false;                  // CheckText runs
+    std::unordered_map<std::string, std::vector<std::string>> nearMemo_;  // a run's near words by spelling
 };
 
 }  // namespace kunimor
