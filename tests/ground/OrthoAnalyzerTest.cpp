@@ -158,6 +158,25 @@ TEST(OrthoAnalyzer, AWordOneLetterFromKnownOnesIsAnErrorWhenTheLexiconTakesItFor
     EXPECT_EQ(r.analyzer.CheckWord(0, W("кнга")), kSpellError) << "outside explain mode too";
 }
 
+TEST(OrthoAnalyzer, ARunWeighsEachSpellingOnceAndForgetsWhenItEnds) {
+    RulesOnly r(1, false);
+    r.analyzer.KnowsWord = [](std::string_view w) { return U(std::string(w)) == "кніга"; };
+    int asked = 0;
+    bool slip = true;
+    r.analyzer.LooksLikeSlip = [&](std::string_view, const std::vector<std::string>&) {
+        ++asked;
+        return slip;
+    };
+    r.analyzer.SpellText = W("кнга, кнга і Кнга");
+    std::vector<int> verdicts;
+    r.analyzer.CheckText({}, [&](int v, int, int) { if (v != kSpellNotAWord) verdicts.push_back(v); }, {});
+    EXPECT_EQ(verdicts, (std::vector<int>{kSpellError, kSpellError, kSpellCorrect, kSpellCorrect}))
+        << "і is too short to judge so; Кнга inside a sentence may be a name";
+    EXPECT_EQ(asked, 2) << "whether it could be a slip, then with its near words: once for both";
+    slip = false;
+    EXPECT_EQ(r.analyzer.CheckWord(0, W("кнга")), kSpellCorrect) << "outside the run the lexicon is asked again";
+}
+
 struct Stretch {
     int verdict, from, to;
     bool operator==(const Stretch&) const = default;
