@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <memory>
-#include <unordered_set>
 
 #include "dictionary/BelModule.h"
 #include "dictionary/EveryForm.h"
@@ -50,7 +49,7 @@ std::uint64_t EndingPairHash(char before, std::string_view a, std::string_view b
     std::string key(1, before);
     key.append(a).push_back('\x01');
     key.append(b);
-    return std::hash<std::string>{}(key);
+    return HashOf(key);
 }
 
 // Endings longer than this are no inflection: the stem changed.
@@ -66,15 +65,17 @@ std::size_t SharedStart(std::string_view a, std::string_view b) {
 }
 
 // Adds the pairs of endings the forms of one word give, and empties them.
-void LearnEndingPairs(std::vector<std::string>& forms, std::unordered_set<std::uint64_t>& pairs) {
+template <typename Pairs>
+void LearnEndingPairs(std::vector<std::string>& forms, Pairs& pairs) {
     std::sort(forms.begin(), forms.end());
     forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+    // Sorted, a form shares less and less of its start with those after it.
     for (std::size_t i = 0; i < forms.size(); ++i)
         for (std::size_t j = i + 1; j < forms.size(); ++j) {
             const std::string_view a = forms[i], b = forms[j];
             const std::size_t p = SharedStart(a, b);
-            if (p == 0 || a.size() - p > kLongestEnding || b.size() - p > kLongestEnding) continue;
-            pairs.insert(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
+            if (p == 0 || a.size() - p > kLongestEnding) break;
+            if (b.size() - p <= kLongestEnding) pairs.Insert(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
         }
     forms.clear();
 }
@@ -134,10 +135,9 @@ std::string SpellingKey(int lang, std::string_view lower) {
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
     std::vector<std::uint64_t> hashes;
     std::vector<std::string> paradigm;  // the forms of one word
-    std::unordered_set<std::uint64_t> pairs;
     int32_t word = -1;
     ForEachForm(module, lang, [&](int32_t no, int, bool, const std::string& form) {
-        if (no != word) LearnEndingPairs(paradigm, pairs);
+        if (no != word) LearnEndingPairs(paradigm, endingPairs_);
         word = no;
         std::string key = SpellingKey(lang, LowerCaseCyr(form));
         hashes.push_back(HashOf(key));
@@ -146,9 +146,10 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
         starts_.Text.append(key).push_back('\0');
         paradigm.push_back(std::move(key));
     });
-    LearnEndingPairs(paradigm, pairs);
-    endingPairs_.assign(pairs.begin(), pairs.end());
-    std::sort(endingPairs_.begin(), endingPairs_.end());
+    LearnEndingPairs(paradigm, endingPairs_);
+    // Sized once: a table grown as the forms come would move them all again.
+    forms_.Slots.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
+    for (std::uint64_t h : hashes) forms_.Insert(h);
     starts_.Sort();
     // Backwards from the sorted ones, which hold each form once: the text
     // reversed, its last 0 moved from the front to the end.
@@ -159,21 +160,33 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
             ends_.Starts.push_back(static_cast<std::uint32_t>(start));
         ends_.Sort();
     }
-    // Half empty at most, so that a miss ends after a probe or two.
-    slots_.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
-    for (std::uint64_t h : hashes) Insert(h);
 }
 
 
-void TKnownForms::Insert(std::uint64_t hash) {
-    const std::size_t mask = slots_.size() - 1;
+void TKnownForms::THashSet::Insert(std::uint64_t hash) {
+    if (2 * (Size + 1) > Slots.size()) {
+        std::vector<std::uint64_t> old(2 * Slots.size(), 0);
+        old.swap(Slots);
+        Size = 0;
+        for (std::uint64_t h : old)
+            if (h != 0) Insert(h);
+    }
+    const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == hash) return;
-        if (slots_[i] == 0) {
-            slots_[i] = hash;
-            ++size_;
+        if (Slots[i] == hash) return;
+        if (Slots[i] == 0) {
+            Slots[i] = hash;
+            ++Size;
             return;
         }
+    }
+}
+
+bool TKnownForms::THashSet::Contains(std::uint64_t hash) const {
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        if (Slots[i] == hash) return true;
+        if (Slots[i] == 0) return false;
     }
 }
 
@@ -181,13 +194,7 @@ bool TKnownForms::Contains(std::string_view word) const {
     // Most near spellings asked for have four letters in a row no form has,
     // which the small table of combinations tells without a trip to the
     // large one of words.
-    if (HasNewCombination(word)) return false;
-    const std::uint64_t hash = HashOf(word);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == hash) return true;
-        if (slots_[i] == 0) return false;
-    }
+    return !HasNewCombination(word) && forms_.Contains(HashOf(word));
 }
 
 bool TKnownForms::HasNewCombination(std::string_view word) const {
@@ -203,8 +210,7 @@ bool TKnownForms::LooksLikeSlip(std::string_view word, const std::vector<std::st
     return std::none_of(near.begin(), near.end(), [&](std::string_view known) {
         const std::size_t p = SharedStart(word, known);
         return p > 0 && word.size() - p <= kLongestEnding && known.size() - p <= kLongestEnding &&
-               std::binary_search(endingPairs_.begin(), endingPairs_.end(),
-                                  EndingPairHash(word[p - 1], word.substr(p), known.substr(p)));
+               endingPairs_.Contains(EndingPairHash(word[p - 1], word.substr(p), known.substr(p)));
     });
 }
 

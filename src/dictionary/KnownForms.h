@@ -26,7 +26,7 @@ public:
 
     TKnownForms(TBelModule& module, int lang);
     bool Contains(std::string_view word) const;
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return forms_.Size; }
 
     // Whether the word has four letters in a row, its start and end counting
     // as letters, that no form has: a sign of a slip rather than a word the
@@ -57,14 +57,20 @@ private:
         std::size_t LongestSharedStart(std::string_view word) const;
     };
 
-    void Insert(std::uint64_t hash);
+    // 64-bit hashes, never 0, open-addressed and at most half full, so that
+    // a miss ends after a probe or two.
+    struct THashSet {
+        std::vector<std::uint64_t> Slots = std::vector<std::uint64_t>(16, 0);  // 0: empty
+        std::size_t Size = 0;
+        void Insert(std::uint64_t hash);
+        bool Contains(std::uint64_t hash) const;
+    };
 
-    std::vector<std::uint64_t> slots_;  // 0: empty
-    std::size_t size_ = 0;
+    THashSet forms_;
     std::bitset<kCombinations> combinations_;
     TSortedWords starts_;     // the forms
     TSortedWords ends_;       // the forms written backwards
-    std::vector<std::uint64_t> endingPairs_;  // sorted hashes
+    THashSet endingPairs_;
 };
 
 // A lower-case word as the dictionary is sought for spelling: Russian "ё"
