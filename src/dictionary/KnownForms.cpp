@@ -64,11 +64,10 @@ std::size_t SharedStart(std::string_view a, std::string_view b) {
     return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
 }
 
-// Adds the pairs of endings the forms of one word give, and empties them.
+// Adds the pairs of endings the forms of one word give; the forms are
+// sorted, each once.
 template <typename Pairs>
-void LearnEndingPairs(std::vector<std::string>& forms, Pairs& pairs) {
-    std::sort(forms.begin(), forms.end());
-    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
+void LearnEndingPairs(const std::vector<std::string>& forms, Pairs& pairs) {
     // Sorted, a form shares less and less of its start with those after it.
     for (std::size_t i = 0; i < forms.size(); ++i)
         for (std::size_t j = i + 1; j < forms.size(); ++j) {
@@ -77,7 +76,6 @@ void LearnEndingPairs(std::vector<std::string>& forms, Pairs& pairs) {
             if (p == 0 || a.size() - p > kLongestEnding) break;
             if (b.size() - p <= kLongestEnding) pairs.Insert(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
         }
-    forms.clear();
 }
 
 }  // namespace
@@ -135,18 +133,26 @@ std::string SpellingKey(int lang, std::string_view lower) {
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
     std::vector<std::uint64_t> hashes;
     std::vector<std::string> paradigm;  // the forms of one word
+    // A word's forms, each once (main and alternative forms are often one).
+    const auto takeParadigm = [&] {
+        std::sort(paradigm.begin(), paradigm.end());
+        paradigm.erase(std::unique(paradigm.begin(), paradigm.end()), paradigm.end());
+        LearnEndingPairs(paradigm, endingPairs_);
+        for (const std::string& key : paradigm) {
+            hashes.push_back(HashOf(key));
+            ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
+            starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
+            starts_.Text.append(key).push_back('\0');
+        }
+        paradigm.clear();
+    };
     int32_t word = -1;
     ForEachForm(module, lang, [&](int32_t no, int, bool, const std::string& form) {
-        if (no != word) LearnEndingPairs(paradigm, endingPairs_);
+        if (no != word) takeParadigm();
         word = no;
-        std::string key = SpellingKey(lang, LowerCaseCyr(form));
-        hashes.push_back(HashOf(key));
-        ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
-        starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
-        starts_.Text.append(key).push_back('\0');
-        paradigm.push_back(std::move(key));
+        paradigm.push_back(SpellingKey(lang, LowerCaseCyr(form)));
     });
-    LearnEndingPairs(paradigm, endingPairs_);
+    takeParadigm();
     // Sized once: a table grown as the forms come would move them all again.
     forms_.Slots.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
     for (std::uint64_t h : hashes) forms_.Insert(h);
