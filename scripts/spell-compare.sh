@@ -17,6 +17,9 @@
 # hunspell's from hunspell -l, which gives the pipe's verdicts without the
 # suggestions that make its pipe slow (a few hundred words a second). Its
 # share of flagged words is of our count of words.
+# A TSV of other text (or a part of the dev set, say its second half, that
+# a change was not tried on) makes other misspellings from other words: a
+# gain that holds there is no gain tuned to the words of one text.
 # Usage: spell-compare.sh [TSV [CLI [DATA_DIR]]]
 #   TSV       default ../shared/eval/dev.ru-be.tsv (its column "be" is read)
 #   CLI       default build/bin/kunimor-cli; DATA_DIR default its data/

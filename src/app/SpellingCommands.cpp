@@ -177,9 +177,11 @@ void TSpellingCommands::OrfoCorrection() {
     pane.setFocus();
     int from = 0, to = 0;
     const TEngineText range = ToEngine(CheckRange(pane, true, from, to));
+    // The lists are loaded first: without the frequency check the
+    // correction still needs them to tell slips from words it lacks.
+    PrepareAnalyzer(true);
     const bool frequencyCheck = Analyzer.UseFreqCheck;
     Analyzer.UseFreqCheck = false;
-    PrepareAnalyzer(true);
     // The corrected text is built whole and put in place once, so that a
     // failure leaves the pane as it was and one undo brings it back.
     std::string corrected;

@@ -22,6 +22,11 @@ TDictionarySpelling::TDictionarySpelling(TOrthoAnalyzer& analyzer, TBelModule& m
         analyzer.NewToLexicon = [forms, lang](std::string_view lower) {
             return forms->HasNewCombination(SpellingKey(lang, lower));
         };
+        analyzer.LooksLikeSlip = [forms, lang](std::string_view lower, const std::vector<std::string>& near) {
+            std::vector<std::string> keys;
+            for (const std::string& n : near) keys.push_back(SpellingKey(lang, n));
+            return forms->LooksLikeSlip(SpellingKey(lang, lower), keys);
+        };
         return;
     }
     analyzer.KnowsWord = [&module, lang](std::string_view lower) {
@@ -32,6 +37,7 @@ TDictionarySpelling::TDictionarySpelling(TOrthoAnalyzer& analyzer, TBelModule& m
 TDictionarySpelling::~TDictionarySpelling() {
     analyzer_.KnowsWord = nullptr;
     analyzer_.NewToLexicon = nullptr;
+    analyzer_.LooksLikeSlip = nullptr;
     SetAlphabet(belarusianAlphabet_ ? kBelarusian : kRussian);
 }
 

@@ -1,5 +1,6 @@
 #include "dictionary/KnownForms.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <memory>
@@ -42,7 +43,85 @@ void ForEachCombination(std::string_view word, Proc proc) {
     }
 }
 
+// Two endings one paradigm gives after the same letter, in either order.
+std::uint64_t EndingPairHash(char before, std::string_view a, std::string_view b) {
+    if (b < a) std::swap(a, b);
+    std::string key(1, before);
+    key.append(a).push_back('\x01');
+    key.append(b);
+    return HashOf(key);
+}
+
+// Endings longer than this are no inflection: the stem changed.
+constexpr std::size_t kLongestEnding = 4;
+
+// How far the known beginning and the known ending of a word may overlap
+// and the word still count as broken by a slip. A slip leaves both parts
+// meeting about where it stands; words the lexicon lacks overlap more.
+constexpr std::size_t kSlipOverlap = 3;
+
+std::size_t SharedStart(std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+}
+
+// Adds the pairs of endings the forms of one word give; the forms are
+// sorted, each once.
+template <typename Pairs>
+void LearnEndingPairs(const std::vector<std::string>& forms, Pairs& pairs) {
+    // Sorted, a form shares less and less of its start with those after it.
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        for (std::size_t j = i + 1; j < forms.size(); ++j) {
+            const std::string_view a = forms[i], b = forms[j];
+            const std::size_t p = SharedStart(a, b);
+            if (p == 0 || a.size() - p > kLongestEnding) break;
+            if (b.size() - p <= kLongestEnding) pairs.Insert(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
+        }
+}
+
 }  // namespace
+
+void TKnownForms::TSortedWords::Sort() {
+    // By the first eight letters as one number, then by the rest: most
+    // comparisons end on the number, without reaching into the text.
+    struct TKeyed {
+        std::uint64_t Head;
+        std::uint32_t Start;
+        std::uint32_t Length;
+    };
+    const char* text = Text.data();
+    std::vector<TKeyed> keyed;
+    keyed.reserve(Starts.size());
+    for (std::uint32_t start : Starts) {
+        const std::string_view word(text + start);
+        std::uint64_t head = 0;
+        for (std::size_t i = 0; i < 8; ++i) head = (head << 8) | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0U);
+        keyed.push_back({head, start, static_cast<std::uint32_t>(word.size())});
+    }
+    const auto rest = [text](const TKeyed& k) { return std::string_view(text + k.Start, k.Length); };
+    std::sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
+        return a.Head != b.Head ? a.Head < b.Head : rest(a) < rest(b);
+    });
+    std::string packed;
+    Starts.clear();
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i > 0 && keyed[i].Head == keyed[i - 1].Head && rest(keyed[i]) == rest(keyed[i - 1])) continue;
+        Starts.push_back(static_cast<std::uint32_t>(packed.size()));
+        packed.append(rest(keyed[i])).push_back('\0');
+    }
+    Text = std::move(packed);
+}
+
+std::size_t TKnownForms::TSortedWords::LongestSharedStart(std::string_view word) const {
+    // In sorted words the one sharing the longest start with the word stands
+    // next to where the word would go.
+    const auto entry = [this](std::uint32_t start) { return std::string_view(Text.data() + start); };
+    const auto at = std::lower_bound(Starts.begin(), Starts.end(), word,
+                                     [&](std::uint32_t s, std::string_view w) { return entry(s) < w; });
+    std::size_t longest = 0;
+    if (at != Starts.end()) longest = SharedStart(word, entry(*at));
+    if (at != Starts.begin()) longest = std::max(longest, SharedStart(word, entry(*(at - 1))));
+    return longest;
+}
 
 std::string SpellingKey(int lang, std::string_view lower) {
     std::string word(lower);
@@ -53,41 +132,92 @@ std::string SpellingKey(int lang, std::string_view lower) {
 
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
     std::vector<std::uint64_t> hashes;
-    ForEachForm(module, lang, [&](int32_t, int, bool, const std::string& form) {
-        const std::string key = SpellingKey(lang, LowerCaseCyr(form));
-        hashes.push_back(HashOf(key));
-        ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
+    std::vector<std::string> paradigm;  // the forms of one word
+    // A word's forms, each once (main and alternative forms are often one).
+    const auto takeParadigm = [&] {
+        std::sort(paradigm.begin(), paradigm.end());
+        paradigm.erase(std::unique(paradigm.begin(), paradigm.end()), paradigm.end());
+        LearnEndingPairs(paradigm, endingPairs_);
+        for (const std::string& key : paradigm) {
+            hashes.push_back(HashOf(key));
+            ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
+            starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
+            starts_.Text.append(key).push_back('\0');
+        }
+        paradigm.clear();
+    };
+    int32_t word = -1;
+    ForEachForm(module, lang, [&](int32_t no, int, bool, const std::string& form) {
+        if (no != word) takeParadigm();
+        word = no;
+        paradigm.push_back(SpellingKey(lang, LowerCaseCyr(form)));
     });
-    // Half empty at most, so that a miss ends after a probe or two.
-    slots_.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
-    for (std::uint64_t h : hashes) Insert(h);
+    takeParadigm();
+    // Sized once: a table grown as the forms come would move them all again.
+    forms_.Slots.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
+    for (std::uint64_t h : hashes) forms_.Insert(h);
+    starts_.Sort();
+    // Backwards from the sorted ones, which hold each form once: the text
+    // reversed, its last 0 moved from the front to the end.
+    if (!starts_.Text.empty()) {
+        ends_.Text.assign(starts_.Text.rbegin() + 1, starts_.Text.rend());
+        ends_.Text.push_back('\0');
+        for (std::size_t start = 0; start < ends_.Text.size(); start = ends_.Text.find('\0', start) + 1)
+            ends_.Starts.push_back(static_cast<std::uint32_t>(start));
+        ends_.Sort();
+    }
 }
 
-void TKnownForms::Insert(std::uint64_t hash) {
-    const std::size_t mask = slots_.size() - 1;
+
+void TKnownForms::THashSet::Insert(std::uint64_t hash) {
+    if (2 * (Size + 1) > Slots.size()) {
+        std::vector<std::uint64_t> old(2 * Slots.size(), 0);
+        old.swap(Slots);
+        Size = 0;
+        for (std::uint64_t h : old)
+            if (h != 0) Insert(h);
+    }
+    const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == hash) return;
-        if (slots_[i] == 0) {
-            slots_[i] = hash;
-            ++size_;
+        if (Slots[i] == hash) return;
+        if (Slots[i] == 0) {
+            Slots[i] = hash;
+            ++Size;
             return;
         }
     }
 }
 
-bool TKnownForms::Contains(std::string_view word) const {
-    const std::uint64_t hash = HashOf(word);
-    const std::size_t mask = slots_.size() - 1;
+bool TKnownForms::THashSet::Contains(std::uint64_t hash) const {
+    const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == hash) return true;
-        if (slots_[i] == 0) return false;
+        if (Slots[i] == hash) return true;
+        if (Slots[i] == 0) return false;
     }
+}
+
+bool TKnownForms::Contains(std::string_view word) const {
+    // Most near spellings asked for have four letters in a row no form has,
+    // which the small table of combinations tells without a trip to the
+    // large one of words.
+    return !HasNewCombination(word) && forms_.Contains(HashOf(word));
 }
 
 bool TKnownForms::HasNewCombination(std::string_view word) const {
     bool seen = true;
     ForEachCombination(word, [&](std::size_t c) { seen = seen && combinations_.test(c); });
     return !seen;
+}
+
+bool TKnownForms::LooksLikeSlip(std::string_view word, const std::vector<std::string>& near) const {
+    const std::string backwards(word.rbegin(), word.rend());
+    const std::size_t parts = starts_.LongestSharedStart(word) + ends_.LongestSharedStart(backwards);
+    if (parts > word.size() + kSlipOverlap) return false;
+    return std::none_of(near.begin(), near.end(), [&](std::string_view known) {
+        const std::size_t p = SharedStart(word, known);
+        return p > 0 && word.size() - p <= kLongestEnding && known.size() - p <= kLongestEnding &&
+               endingPairs_.Contains(EndingPairHash(word[p - 1], word.substr(p), known.substr(p)));
+    });
 }
 
 std::shared_ptr<const TKnownForms> KnownFormsOf(TBelModule& module, int lang) {

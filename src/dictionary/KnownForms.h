@@ -17,26 +17,60 @@ class TBelModule;
 // hundreds of changed spellings of each word it does not know, which stem
 // seeking, at microseconds a question, could not answer in time. Words are
 // looked up as the spelling check seeks them (SpellingKey). A collision of
-// two 64-bit hashes is taken as out of reach.
+// two 64-bit hashes is taken as out of reach. Beside them, the forms sorted
+// forwards and backwards and the pairs of endings each paradigm gives
+// (about 30 MB for 120,000 words) tell slips from words the lexicon lacks.
 class TKnownForms {
 public:
     static constexpr std::size_t kCombinations = std::size_t{1} << 24;  // four characters of six bits
 
     TKnownForms(TBelModule& module, int lang);
     bool Contains(std::string_view word) const;
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return forms_.Size; }
 
     // Whether the word has four letters in a row, its start and end counting
     // as letters, that no form has: a sign of a slip rather than a word the
     // dictionary lacks.
     bool HasNewCombination(std::string_view word) const;
 
-private:
-    void Insert(std::uint64_t hash);
+    // Whether a word the lexicon lacks looks like a slip made in writing one
+    // of the known words one letter from it (near) rather than a form or word
+    // the lexicon lacks; with no near words given, whether it could be a slip
+    // of any (its parts, below), which is quicker to tell. Not when some word of the
+    // lexicon has two forms that part as the word and one of the near words
+    // do (the same beginning, then endings of up to four letters after the
+    // same letter): the word may be a form its paradigm missed, as "сеткаю"
+    // beside "сеткай". Nor when the longest beginning of a known form that
+    // the word starts with and the longest ending of one that it ends with
+    // overlap by more than a few letters: a slip breaks the word where it
+    // stands, while a term the lexicon lacks is mostly made of the parts
+    // known words are made of ("трэк|еры").
+    bool LooksLikeSlip(std::string_view word, const std::vector<std::string>& near) const;
 
-    std::vector<std::uint64_t> slots_;  // 0: empty
-    std::size_t size_ = 0;
+private:
+    // Words sorted, each ended by a 0 in one text, for the longest
+    // beginning of some word that a word starts with.
+    struct TSortedWords {
+        std::string Text;
+        std::vector<std::uint32_t> Starts;
+        void Sort();
+        std::size_t LongestSharedStart(std::string_view word) const;
+    };
+
+    // 64-bit hashes, never 0, open-addressed and at most half full, so that
+    // a miss ends after a probe or two.
+    struct THashSet {
+        std::vector<std::uint64_t> Slots = std::vector<std::uint64_t>(16, 0);  // 0: empty
+        std::size_t Size = 0;
+        void Insert(std::uint64_t hash);
+        bool Contains(std::uint64_t hash) const;
+    };
+
+    THashSet forms_;
     std::bitset<kCombinations> combinations_;
+    TSortedWords starts_;     // the forms
+    TSortedWords ends_;       // the forms written backwards
+    THashSet endingPairs_;
 };
 
 // A lower-case word as the dictionary is sought for spelling: Russian "ё"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "ground/Cp1251Literal.h"
 
@@ -54,7 +55,54 @@ constexpr std::array<TChange, 9> kRussianLetters{{{"о"_cp1251, "а"_cp1251},
                                                   {"ть"_cp1251, "ць"_cp1251},
                                                   {"дь"_cp1251, "дзь"_cp1251}}};
 
+// The Belarusian keyboard row by row; each row stands a quarter of a key,
+// then three quarters, further right than the top one.
+constexpr std::array<std::string_view, 3> kKeyRows{"йцукенгшўзх'"_cp1251, "фывапролджэ"_cp1251, "ячсмітьбю"_cp1251};
+constexpr std::array<int, 3> kRowShift{0, 1, 3};  // in quarters of a key
+
+bool KeysTouch(char a, char b) {
+    const auto place = [](char c, int& row, int& x) {
+        for (row = 0; row < 3; ++row)
+            if (const std::size_t col = kKeyRows[row].find(c); col != std::string_view::npos) {
+                x = 4 * static_cast<int>(col) + kRowShift[row];
+                return true;
+            }
+        return false;
+    };
+    int rowA = 0, xA = 0, rowB = 0, xB = 0;
+    if (!place(a, rowA, xA) || !place(b, rowB, xB)) return false;
+    const int dx = std::abs(xA - xB);
+    return rowA == rowB ? dx == 4 : std::abs(rowA - rowB) == 1 && dx <= 3;
+}
+
+// Letters that sound alike where they are confused.
+constexpr std::array<std::string_view, 9> kLikeSounds{"оа"_cp1251, "еэ"_cp1251, "ея"_cp1251, "іы"_cp1251, "уў"_cp1251,
+                                                      "зс"_cp1251, "дт"_cp1251, "жш"_cp1251, "бп"_cp1251};
+
+bool SoundAlike(char a, char b) {
+    return std::any_of(kLikeSounds.begin(), kLikeSounds.end(), [a, b](std::string_view pair) {
+        return (pair[0] == a && pair[1] == b) || (pair[0] == b && pair[1] == a);
+    });
+}
+
 }  // namespace
+
+int TNearSpellings::SlipCost(std::string_view word, std::string_view meant) {
+    const std::size_t p =
+        static_cast<std::size_t>(std::mismatch(word.begin(), word.end(), meant.begin(), meant.end()).first - word.begin());
+    int cost = 4;
+    if (word.size() + 1 == meant.size()) {
+        cost = 2;  // a letter left out
+    } else if (word.size() == meant.size() + 1) {
+        const bool doubled = (p > 0 && word[p] == word[p - 1]) || (p + 1 < word.size() && word[p] == word[p + 1]);
+        cost = doubled ? 2 : 3;
+    } else if (word.size() == meant.size() && p < word.size()) {
+        const bool swapped = p + 1 < word.size() && word[p] == meant[p + 1] && word[p + 1] == meant[p] &&
+                             word.substr(p + 2) == meant.substr(p + 2);
+        if (swapped || KeysTouch(word[p], meant[p]) || SoundAlike(word[p], meant[p])) cost = 2;
+    }
+    return p == 0 ? cost + 2 : cost;
+}
 
 bool TNearSpellings::ForEachHabitUndone(std::string_view word, const TVisit& visit) const {
     for (const TChange& e : kRussianEndings)

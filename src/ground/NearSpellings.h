@@ -31,6 +31,12 @@ public:
     bool ForEachHabitUndone(std::string_view word, const TVisit& visit) const;
     bool ForEachOneLetterChange(std::string_view word, const TVisit& visit) const;
 
+    // How unlikely a slip is to write meant, a near spelling of the word,
+    // as the word: a letter left out or two swapped are the commonest, then a
+    // key struck for its neighbour, a like sound or a letter doubled, then
+    // any other letter; the first letter is seldom wrong. Lower is likelier.
+    static int SlipCost(std::string_view word, std::string_view meant);
+
 private:
     bool Plausible(const std::string& spelling, std::size_t from, std::size_t to) const;
 

@@ -60,7 +60,10 @@ struct TEnding {
     std::string_view Ending;
     std::string_view Replacement;
 };
-const std::array<TEnding, 12> kRussianEndings{{{"тся"_cp1251, "цца"_cp1251},
+// The endings Rule 8 warns on. Not the Russian endings the near spellings
+// undo: these meet a word whose "и" Rule 4 has already made "і", and they
+// leave out endings that Belarusian writes too when stressed ("-ое", "-ой").
+const std::array<TEnding, 12> kRareEndings{{{"тся"_cp1251, "цца"_cp1251},
                                                {"ться"_cp1251, "цца"_cp1251},
                                                {"нный"_cp1251, "ны"_cp1251},
                                                {"нного"_cp1251, "нога"_cp1251},
@@ -287,7 +290,7 @@ int TOrthoAnalyzer::Rule7SoftVowels(TWordState& w) {
 
 int TOrthoAnalyzer::Rule8Endings(TWordState& w) {
     int v = kSpellCorrect;
-    for (const TEnding& e : kRussianEndings) {
+    for (const TEnding& e : kRareEndings) {
         if (!EndsWith(w.Word, e.Ending)) continue;
         v = kSpellWarning;
         Explain(FormatText(kRareEnding, {e.Ending}));
@@ -413,18 +416,51 @@ bool TOrthoAnalyzer::MayBeAName(const TWordState& w) const {
 // Russian habit is reason enough to think the word misspelt; a one-letter
 // change is not, since the lexicon lacks words (a name, a term, a lemma the
 // open data has no paradigm for) that are one letter from one it has. Such
-// a change counts only for a word already in error or one with a letter
-// combination no word of the language has.
+// a change counts only for a word already in error, one with a letter
+// combination no word of the language has, or one the lexicon takes for a
+// slip. The letter combinations are those of the lists loaded for the
+// language, whether or not the frequency check runs (a correction runs
+// without it).
 void TOrthoAnalyzer::FindNearKnownWords(const TWordState& w, bool inError) {
+    if (!inRun_) return SeekNearKnownWords(w, inError);
+    std::string key = w.Lower;
+    key.push_back(inError ? '\1' : '\0');
+    if (const auto known = nearMemo_.find(key); known != nearMemo_.end()) {
+        nearKnown_ = known->second;
+        return;
+    }
+    SeekNearKnownWords(w, inError);
+    nearMemo_.emplace(std::move(key), nearKnown_);
+}
+
+void TOrthoAnalyzer::SeekNearKnownWords(const TWordState& w, bool inError) {
     const std::size_t wanted = ExplainMode ? 4 : 1;
+    const auto listed = [this](const std::string& s) {
+        return std::find(nearKnown_.begin(), nearKnown_.end(), s) != nearKnown_.end();
+    };
     const auto keep = [&](const std::string& s) {
-        if (Knows(s) && std::find(nearKnown_.begin(), nearKnown_.end(), s) == nearKnown_.end()) nearKnown_.push_back(s);
+        if (Knows(s) && !listed(s)) nearKnown_.push_back(s);
         return nearKnown_.size() >= wanted;
     };
     if (near_.ForEachHabitUndone(w.Lower, keep)) return;
-    const bool rare = (UseFreqCheck && lists_.Loaded() && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None) ||
-                      (NewToLexicon && NewToLexicon(w.Lower));
-    if (inError || rare) near_.ForEachOneLetterChange(w.Lower, keep);
+    const bool listsOfLanguage = &lists_.Current() == &lists_.Set(lang_) && lists_.Loaded();
+    const bool decided = inError || (listsOfLanguage && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None) ||
+                         (NewToLexicon && NewToLexicon(w.Lower));
+    if (!decided && !(LooksLikeSlip && LooksLikeSlip(w.Lower, {}))) return;
+    // All of them when a slip is to be judged or the likeliest offered.
+    const bool firstSettles = decided && !ExplainMode;
+    std::vector<std::string> oneLetter;
+    near_.ForEachOneLetterChange(w.Lower, [&](const std::string& s) {
+        if (Knows(s) && !listed(s) && std::find(oneLetter.begin(), oneLetter.end(), s) == oneLetter.end())
+            oneLetter.push_back(s);
+        return firstSettles && !oneLetter.empty();
+    });
+    if (!decided && !LooksLikeSlip(w.Lower, oneLetter)) return;
+    std::stable_sort(oneLetter.begin(), oneLetter.end(), [&](const std::string& a, const std::string& b) {
+        return TNearSpellings::SlipCost(w.Lower, a) < TNearSpellings::SlipCost(w.Lower, b);
+    });
+    for (std::string& s : oneLetter)
+        if (nearKnown_.size() < wanted) nearKnown_.push_back(std::move(s));
 }
 
 // A suggestion with its "ў" fitted to the word before.
@@ -486,6 +522,16 @@ void TOrthoAnalyzer::CheckText(const TInsertProc& insertProc, const TMarkProc& m
                                const TProgressProc& progressProc) {
     SpellAbort = false;
     ExplainMode = static_cast<bool>(insertProc);
+    // A text repeats the words it is about: a run seeks the near words of
+    // each spelling once, as the lexicon stays as it is while it lasts.
+    struct TRunMemo {
+        TOrthoAnalyzer& analyzer;
+        explicit TRunMemo(TOrthoAnalyzer& a) : analyzer(a) { analyzer.inRun_ = true; }
+        ~TRunMemo() {
+            analyzer.inRun_ = false;
+            analyzer.nearMemo_.clear();
+        }
+    } memo(*this);
     SpellErrors = 0;
     SpellWarnings = 0;
     // The language's delimiters hold the sentence ends too.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ground/CharSet.h"
@@ -31,9 +32,10 @@ inline constexpr int kSpellNotAWord = 4;
 // its rare trigrams are not reported, and suggestions it knows come first
 // and are the ones a correction takes. And a Belarusian word it does not
 // know is an error when a near spelling of it (TNearSpellings) is a word it
-// knows, which then leads the suggestions: a Russian habit undone always, a
-// one-letter change only for a word the rules already fault or one with a
-// letter combination the frequency lists or the lexicon lack, since it misses
+// knows, which then leads the suggestions, the likeliest first: a Russian
+// habit undone always, a one-letter change only for a word the rules already
+// fault, one with a letter combination the frequency lists or the lexicon
+// lack, or one the lexicon takes for a slip (LooksLikeSlip), since it misses
 // words (terms, lemmas without a paradigm) one letter from ones it has.
 // Words that look like names or abbreviations (a capital inside a sentence
 // or all through the word) and words of three letters or fewer are not
@@ -85,6 +87,11 @@ public:
     // Lent with KnowsWord, optionally: whether a lower-case word has a letter
     // combination no word of the lexicon has.
     std::function<bool(std::string_view word)> NewToLexicon;
+    // Lent with KnowsWord, optionally: whether a lower-case word the lexicon
+    // lacks looks like a slip in writing one of the known words one letter
+    // from it (near), rather than a word the lexicon lacks; with near empty,
+    // whether the word could be a slip of some known word, asked first.
+    std::function<bool(std::string_view word, const std::vector<std::string>& near)> LooksLikeSlip;
     bool DictionaryHelps = true;
 
 private:
@@ -96,6 +103,7 @@ private:
     bool KnownAsWritten(const TWordState& w) const;
     bool MayBeAName(const TWordState& w) const;
     void FindNearKnownWords(const TWordState& w, bool inError);
+    void SeekNearKnownWords(const TWordState& w, bool inError);
     std::string Fitted(const std::string& suggestion, const TWordState& w) const;
     std::string FinalForm(const std::string& suggestion, const TWordState& w) const;
     void Finish(TWordState& w, int verdict);
@@ -122,6 +130,8 @@ private:
     bool knownFirst_ = false;
     TNearSpellings near_;
     std::vector<std::string> nearKnown_;  // the likeliest first
+    bool inRun_ = false;                  // CheckText runs
+    std::unordered_map<std::string, std::vector<std::string>> nearMemo_;  // a run's near words by spelling
 };
 
 }  // namespace kunimor

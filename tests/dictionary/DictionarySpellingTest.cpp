@@ -76,6 +76,19 @@ TEST_F(DictionarySpelling, KnownFormsAgreeWithStemSeekingAndFollowChanges) {
     EXPECT_FALSE(forms->Contains(W("зязюламі"))) << "a holder keeps the table it has";
 }
 
+TEST_F(DictionarySpelling, ASlipBreaksAWordWhereItStandsAFormItsParadigmLacksDoesNot) {
+    const auto forms = KnownFormsOf(m, kBelarusian);
+    const auto slip = [&](const char* word, std::initializer_list<const char*> near) {
+        std::vector<std::string> keys;
+        for (const char* n : near) keys.push_back(W(n));
+        return forms->LooksLikeSlip(W(word), keys);
+    };
+    EXPECT_TRUE(slip("кгігамі", {"кнігамі"})) << "known parts meet where the slip stands";
+    EXPECT_TRUE(slip("кгігамі", {})) << "whether it could be a slip at all, before the near words are sought";
+    EXPECT_TRUE(slip("пугах", {"пугох"})) << "ах beside ох after г: no paradigm has it";
+    EXPECT_FALSE(slip("пугах", {"пугох", "пугамі"})) << "х beside мі after а, as кнігах beside кнігамі: a form";
+}
+
 // The dictionary's letter combinations as the frequency lists, as the
 // importer makes them from every form.
 class NearWords : public DictionarySpelling {
@@ -110,7 +123,8 @@ TEST_F(NearWords, AWordTheDictionaryLacksIsAnErrorWhenItsNearSpellingIsKnown) {
         {"at the start of a sentence the capital is no name's", "Так. ", "Кнга", kSpellError, "Кніга"},
         {"a known word", "", "кнігамі", kSpellCorrect, nullptr},
         {"one letter from known words, in combinations words have", "", "братай", kSpellCorrect, nullptr},
-        {"one letter from known words, in four letters no form has", "", "братаў", kSpellError, "брата"},
+        {"one letter from known words, in four letters no form has; а for a stressed о is likelier than ў put in",
+         "", "братаў", kSpellError, "братоў"},
         {"no known word near", "", "зязюля", kSpellWarning, nullptr},
         {"a capital inside a sentence: a name", "хата ", "Кнга", kSpellWarning, nullptr},
         {"capitals only: an abbreviation", "", "КНГА", kSpellWarning, nullptr},

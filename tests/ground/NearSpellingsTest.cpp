@@ -80,3 +80,29 @@ TEST(NearSpellings, StopWhenTheVisitorIsSatisfied) {
 
 }  // namespace
 }  // namespace kunimor
+
+namespace kunimor {
+namespace {
+
+struct SlipOrder {
+    const char* written;
+    const char* likelier;
+    const char* lesser;
+    const char* why;
+};
+
+TEST(NearSpellings, SlipCostRanksTheLikelierMeaningFirst) {
+    for (const SlipOrder& c : std::initializer_list<SlipOrder>{
+             {"кнга", "кніга", "юнга", "a letter left out beats a first letter struck for a far key"},
+             {"кінга", "кніга", "кінза", "two letters swapped beat a letter changed"},
+             {"хаата", "хата", "хаат", "a letter doubled beats another letter put in"},
+             {"малако", "малака", "малакі", "a like sound (о for а) beats a letter unlike it"},
+             {"хата", "хара", "хама", "р stands beside т on the keyboard, м does not"},
+         })
+        EXPECT_LT(TNearSpellings::SlipCost(W(c.written), W(c.likelier)),
+                  TNearSpellings::SlipCost(W(c.written), W(c.lesser)))
+            << c.why;
+}
+
+}  // namespace
+}  // namespace kunimor

@@ -135,6 +135,48 @@ TEST(OrthoAnalyzer, AKnownWordStillNeedsTheUThePrecedingWordAsks) {
     EXPECT_EQ(r.analyzer.CheckWord(W("а").front(), W("ўсход")), kSpellCorrect);
 }
 
+TEST(OrthoAnalyzer, AWordOneLetterFromKnownOnesIsAnErrorWhenTheLexiconTakesItForASlip) {
+    RulesOnly r(1);
+    r.analyzer.KnowsWord = [](std::string_view w) {
+        const std::string word = U(std::string(w));
+        return word == "юнга" || word == "кніга";
+    };
+    bool slip = false;
+    std::vector<std::string> asked;
+    r.analyzer.LooksLikeSlip = [&](std::string_view, const std::vector<std::string>& near) {
+        asked = InUtf8(near);
+        return slip;
+    };
+    EXPECT_EQ(r.analyzer.CheckWord(0, W("кнга")), kSpellCorrect) << "a word the lexicon lacks";
+    EXPECT_TRUE(asked.empty()) << "not broken as a slip leaves a word: no near words sought";
+    slip = true;
+    EXPECT_EQ(r.analyzer.CheckWord(0, W("кнга")), kSpellError);
+    EXPECT_EQ(asked.size(), 2U) << "every known word one letter away is weighed";
+    EXPECT_EQ(InUtf8(r.analyzer.SpellSuggestions), (std::vector<std::string>{"кніга", "юнга"}))
+        << "a letter left out is likelier than a first letter struck for a far key";
+    r.analyzer.SetSpellLanguage(1, false);
+    EXPECT_EQ(r.analyzer.CheckWord(0, W("кнга")), kSpellError) << "outside explain mode too";
+}
+
+TEST(OrthoAnalyzer, ARunWeighsEachSpellingOnceAndForgetsWhenItEnds) {
+    RulesOnly r(1, false);
+    r.analyzer.KnowsWord = [](std::string_view w) { return U(std::string(w)) == "кніга"; };
+    int asked = 0;
+    bool slip = true;
+    r.analyzer.LooksLikeSlip = [&](std::string_view, const std::vector<std::string>&) {
+        ++asked;
+        return slip;
+    };
+    r.analyzer.SpellText = W("кнга, кнга і Кнга");
+    std::vector<int> verdicts;
+    r.analyzer.CheckText({}, [&](int v, int, int) { if (v != kSpellNotAWord) verdicts.push_back(v); }, {});
+    EXPECT_EQ(verdicts, (std::vector<int>{kSpellError, kSpellError, kSpellCorrect, kSpellCorrect}))
+        << "і is too short to judge so; Кнга inside a sentence may be a name";
+    EXPECT_EQ(asked, 2) << "whether it could be a slip, then with its near words: once for both";
+    slip = false;
+    EXPECT_EQ(r.analyzer.CheckWord(0, W("кнга")), kSpellCorrect) << "outside the run the lexicon is asked again";
+}
+
 struct Stretch {
     int verdict, from, to;
     bool operator==(const Stretch&) const = default;
