@@ -4,6 +4,7 @@
 #include "import/BelarusianParticiples.h"
 #include "import/CuratedPairs.h"
 #include "import/DictionaryBuilder.h"
+#include "import/FormCorrections.h"
 #include "import/FormCheck.h"
 #include "import/FrequencyLists.h"
 #include "import/FormDescriptions.h"
@@ -103,13 +104,18 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     AddSpecialEntries(builder, prepositions);
     AddFormDescriptions(builder.Tbl(TableId::WForms));
 
-    // Files of new words give the generators words before any pair is read.
+    // Files of new words and of form corrections change the generators'
+    // words before any pair is read.
     std::vector<std::filesystem::path> pairFiles;
     std::vector<TModelWord> modelWords[2];
+    std::vector<TFormCorrection> corrections[2];
     for (const auto& file : SupplementFiles(o.SupplementFile)) {
         if (auto words = ReadModelWords(file.string())) {
             auto& into = modelWords[words->Lang];
             into.insert(into.end(), words->Words.begin(), words->Words.end());
+        } else if (auto forms = ReadFormCorrections(file.string())) {
+            auto& into = corrections[forms->Lang];
+            into.insert(into.end(), forms->Corrections.begin(), forms->Corrections.end());
         } else {
             pairFiles.push_back(file);
         }
@@ -120,6 +126,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
+        ApplyFormCorrections(corrections[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
         verbs[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
@@ -127,6 +134,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     {
         auto ru = ReadGenerator(o, "bel-rus.autogen", kRussian, report);
         clock.Step("read the Russian generator");
+        ApplyFormCorrections(corrections[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
         verbs[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }

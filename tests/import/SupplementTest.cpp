@@ -1,4 +1,5 @@
 #include "import/Supplement.h"
+#include "import/FormCorrections.h"
 #include "import/ModelWords.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,10 @@ TEST(SupplementTest, RepositorySupplementReads) {
         ++files;
         if (const auto words = kunimor::import::ReadModelWords(file.path().string())) {
             EXPECT_FALSE(words->Words.empty()) << file.path();
+            continue;
+        }
+        if (const auto forms = kunimor::import::ReadFormCorrections(file.path().string())) {
+            EXPECT_FALSE(forms->Corrections.empty()) << file.path();
             continue;
         }
         for (const TSupplementEntry& entry : ReadSupplement(file.path().string())) verbs += kunimor::IsVerb(entry.Kind);

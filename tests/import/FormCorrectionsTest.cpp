@@ -1,0 +1,101 @@
+#include "import/FormCorrections.h"
+
+#include "ground/Error.h"
+#include "ground/Language.h"
+#include "morphology/WordKind.h"
+#include "support/TempDir.h"
+#include "support/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <utility>
+#include <vector>
+
+using namespace kunimor;
+using namespace kunimor::import;
+
+namespace {
+
+// A noun of the generator with these forms (UTF-8), form 1 first.
+TLexeme Noun(const char* lemma, std::vector<const char*> forms) {
+    TLexeme w;
+    w.Lemma = W(lemma);
+    w.Kind = kNoun;
+    for (size_t i = 0; i < forms.size(); ++i) w.Forms.push_back({static_cast<uint8_t>(i + 1), false, false, W(forms[i])});
+    return w;
+}
+
+TFormCorrection Row(const char* lemma, const char* wrong, const char* right, const char* alternative = "") {
+    return {W(lemma), W(wrong), W(right), W(alternative), "forms.tsv:2: "};
+}
+
+// (form number, alternative, text) of each form of a word.
+std::vector<std::tuple<int, bool, std::string>> Forms(const TLexeme& w) {
+    std::vector<std::tuple<int, bool, std::string>> out;
+    for (const TLexeme::TForm& f : w.Forms) out.emplace_back(f.Form, f.Alt, U(f.Text));
+    return out;
+}
+
+}  // namespace
+
+TEST(FormCorrectionsTest, EverySlotHoldingTheWrongFormGetsTheRightOne) {
+    std::vector<TLexeme> lexemes = {
+        Noun("спіс", {"спіс", "спіса", "спісу"}),
+        // Homonyms of one dictionary form are all corrected.
+        Noun("год", {"год", "года", "году", "год", "годом", "годе", "годы", "годов"}),
+        Noun("год", {"год", "года", "году", "год", "годом", "году", "года", "годов"}),
+        Noun("бумага", {"бумага", "бумагы", "бумаге", "бумагу", "бумагой", "бумаге", "бумагы"}),
+    };
+    TImportReport report;
+    ApplyFormCorrections({Row("спіс", "спіса", "спісу"), Row("год", "годов", "лет", "годов"),
+                          Row("бумага", "бумагы", "бумаги")},
+                         lexemes, report);
+    using F = std::vector<std::tuple<int, bool, std::string>>;
+    EXPECT_EQ(Forms(lexemes[0]), (F{{1, false, "спіс"}, {2, false, "спісу"}, {3, false, "спісу"}}));
+    for (int i : {1, 2}) {
+        const auto forms = Forms(lexemes[i]);
+        ASSERT_EQ(forms.size(), 9u);
+        EXPECT_EQ(forms[7], std::make_tuple(8, false, std::string("лет")));
+        EXPECT_EQ(forms[8], std::make_tuple(8, true, std::string("годов")));  // kept beside it
+    }
+    EXPECT_EQ(std::get<2>(Forms(lexemes[3])[1]), "бумаги");
+    EXPECT_EQ(std::get<2>(Forms(lexemes[3])[6]), "бумаги");
+    EXPECT_EQ(report.Get("repaired", "forms corrected by the supplement"), 3);
+}
+
+TEST(FormCorrectionsTest, ARowThatCorrectsNothingStopsTheImport) {
+    std::vector<TLexeme> lexemes = {Noun("спіс", {"спіс", "спісу", "спісу"})};
+    TImportReport report;
+    for (const TFormCorrection& stale : {Row("спіс", "спіса", "спісу"), Row("спісак", "спіса", "спісу")}) {
+        try {
+            ApplyFormCorrections({stale}, lexemes, report);
+            ADD_FAILURE() << "no error for " << U(stale.Lemma);
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("forms.tsv:2: "), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(FormCorrectionsTest, ReadsAFileOfCorrectionsAndLeavesOtherFilesAlone) {
+    TempDir dir;
+    const auto file = [&](const char* name, const char* text) {
+        std::ofstream(dir.Path() / name) << text;
+        return dir.File(name);
+    };
+    const auto forms = ReadFormCorrections(
+        file("forms.tsv", "# corrections\nforms ru\nгод\tгодов\tлет годов\tafter numerals\nбумага\tбумагы\tбумаги\n"));
+    ASSERT_TRUE(forms);
+    EXPECT_EQ(forms->Lang, kRussian);
+    ASSERT_EQ(forms->Corrections.size(), 2u);
+    EXPECT_EQ(U(forms->Corrections[0].Right), "лет");
+    EXPECT_EQ(U(forms->Corrections[0].Alternative), "годов");
+    EXPECT_EQ(forms->Corrections[1].Alternative, "");
+    EXPECT_NE(forms->Corrections[1].Where.find("forms.tsv:4: "), std::string::npos);
+
+    EXPECT_FALSE(ReadFormCorrections(file("pairs.tsv", "окно\tакно\tnoun\t0\n")));
+    EXPECT_FALSE(ReadFormCorrections(file("words.tsv", "words be\nакно\tсукно\n")));
+    for (const char* bad : {"forms uk\nрік\tроку\tроки\n", "forms ru\nгод\tгодов\n", "forms ru\nгод\tгодов\tлет годов года\n",
+                            "forms ru\ngod\tгодов\tлет\n"})
+        EXPECT_THROW(ReadFormCorrections(file("bad.tsv", bad)), Error) << bad;
+}
