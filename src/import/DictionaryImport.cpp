@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <set>
 
 namespace kunimor::import {
@@ -121,14 +122,14 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         }
     }
 
-    std::vector<TLemma> verbs[2];
+    std::vector<TLemma> lemmas[2];  // to pair by spelling
     {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
-        verbs[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
+        lemmas[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
     clock.Step("Belarusian words and paradigms");
     {
@@ -136,7 +137,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         clock.Step("read the Russian generator");
         ApplyFormCorrections(corrections[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
-        verbs[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
+        lemmas[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }
     clock.Step("Russian words and paradigms");
 
@@ -147,9 +148,20 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     for (const TCuratedPair& p : curated.Pairs()) links.AddCurated(p);
     AddAbbreviations(curated.Pairs(), builder.Tbl(TableId::Abbr), report);
     clock.Step("bilingual pairs");
-    for (const TLemmaPair& p : InduceVerbPairs(AsLemmaPairs(curated.Pairs()), verbs[kRussian], verbs[kBelarusian]))
-        links.AddInduced(p);
-    clock.Step("verb pairs by spelling");
+    // Verbs apart from the other words: the endings of their forms teach
+    // spellings of their own.
+    const std::vector<TLemmaPair> curatedLemmas = AsLemmaPairs(curated.Pairs());
+    for (const bool verbs : {true, false}) {
+        const auto ofKind = [&](int lang) {
+            std::vector<TLemma> words;
+            std::copy_if(lemmas[lang].begin(), lemmas[lang].end(), std::back_inserter(words),
+                         [&](const TLemma& w) { return IsVerb(w.Kind) == verbs; });
+            return words;
+        };
+        for (const TLemmaPair& p : InducePairsBySpelling(curatedLemmas, ofKind(kRussian), ofKind(kBelarusian)))
+            links.AddInduced(p);
+    }
+    clock.Step("pairs by spelling");
     std::vector<TSupplementEntry> core;
     for (const auto& file : pairFiles) {
         for (TSupplementEntry& e : ReadSupplement(file.string())) {

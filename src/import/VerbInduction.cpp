@@ -72,7 +72,7 @@ TSpellingCorrespondence::TSpellingPairs LearningPairs(const std::vector<TLemmaPa
 
 }  // namespace
 
-std::vector<TLemmaPair> InduceVerbPairs(const std::vector<TLemmaPair>& curated,
+std::vector<TLemmaPair> InducePairsBySpelling(const std::vector<TLemmaPair>& curated,
                                         const std::vector<TLemma>& ruVerbs,
                                         const std::vector<TLemma>& beVerbs,
                                         const TVerbInductionOptions& options) {

@@ -2,7 +2,7 @@
 
 #include "ground/Error.h"
 #include "ground/Language.h"
-#include "morphology/WordKind.h"
+#include "support/GeneratorNoun.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
 
@@ -16,15 +16,6 @@ using namespace kunimor;
 using namespace kunimor::import;
 
 namespace {
-
-// A noun of the generator with these forms (UTF-8), form 1 first.
-TLexeme Noun(const char* lemma, std::vector<const char*> forms) {
-    TLexeme w;
-    w.Lemma = W(lemma);
-    w.Kind = kNoun;
-    for (size_t i = 0; i < forms.size(); ++i) w.Forms.push_back({static_cast<uint8_t>(i + 1), false, false, W(forms[i])});
-    return w;
-}
 
 TFormCorrection Row(const char* lemma, const char* wrong, const char* right, const char* alternative = "") {
     return {W(lemma), W(wrong), W(right), W(alternative), "forms.tsv:2: "};
@@ -41,11 +32,11 @@ std::vector<std::tuple<int, bool, std::string>> Forms(const TLexeme& w) {
 
 TEST(FormCorrectionsTest, EverySlotHoldingTheWrongFormGetsTheRightOne) {
     std::vector<TLexeme> lexemes = {
-        Noun("спіс", {"спіс", "спіса", "спісу"}),
+        GeneratorNoun("спіс", {"спіс", "спіса", "спісу"}),
         // Homonyms of one dictionary form are all corrected.
-        Noun("год", {"год", "года", "году", "год", "годом", "годе", "годы", "годов"}),
-        Noun("год", {"год", "года", "году", "год", "годом", "году", "года", "годов"}),
-        Noun("бумага", {"бумага", "бумагы", "бумаге", "бумагу", "бумагой", "бумаге", "бумагы"}),
+        GeneratorNoun("год", {"год", "года", "году", "год", "годом", "годе", "годы", "годов"}),
+        GeneratorNoun("год", {"год", "года", "году", "год", "годом", "году", "года", "годов"}),
+        GeneratorNoun("бумага", {"бумага", "бумагы", "бумаге", "бумагу", "бумагой", "бумаге", "бумагы"}),
     };
     TImportReport report;
     ApplyFormCorrections({Row("спіс", "спіса", "спісу"), Row("год", "годов", "лет", "годов"),
@@ -65,7 +56,7 @@ TEST(FormCorrectionsTest, EverySlotHoldingTheWrongFormGetsTheRightOne) {
 }
 
 TEST(FormCorrectionsTest, ARowThatCorrectsNothingStopsTheImport) {
-    std::vector<TLexeme> lexemes = {Noun("спіс", {"спіс", "спісу", "спісу"})};
+    std::vector<TLexeme> lexemes = {GeneratorNoun("спіс", {"спіс", "спісу", "спісу"})};
     TImportReport report;
     for (const TFormCorrection& stale : {Row("спіс", "спіса", "спісу"), Row("спісак", "спіса", "спісу")}) {
         try {
