@@ -1,12 +1,16 @@
 #include "import/FormCorrections.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "ground/Error.h"
 #include "import/Supplement.h"
 
 namespace kunimor::import {
 namespace {
+
+constexpr std::string_view kDropped = "-";
 
 TFormCorrection ParseRow(const std::string& line, int lang, const std::string& where) {
     const std::vector<std::string> fields = SplitFields(line);
@@ -16,6 +20,7 @@ TFormCorrection ParseRow(const std::string& line, int lang, const std::string& w
     c.Where = where;
     c.Lemma = SupplementWord(fields[0], lang, where);
     c.Wrong = SupplementWord(fields[1], lang, where);
+    if (fields[2] == kDropped) return c;
     std::istringstream right(fields[2]);
     std::vector<std::string> forms;
     for (std::string f; right >> f;) forms.push_back(SupplementWord(f, lang, where));
@@ -50,9 +55,13 @@ void ApplyFormCorrections(const std::vector<TFormCorrection>& corrections, std::
                     continue;
                 }
                 applied = true;
+                if (c.Right.empty()) continue;
                 forms.push_back({form.Form, form.Alt, form.Fallback, c.Right});
-                // A second text for the slot becomes its alternative.
-                if (!c.Alternative.empty()) forms.push_back({form.Form, true, form.Fallback, c.Alternative});
+                // A second text for the slot becomes its alternative, where it has none.
+                const bool single = std::count_if(lexeme.Forms.begin(), lexeme.Forms.end(), [&](const TLexeme::TForm& f) {
+                                        return f.Form == form.Form;
+                                    }) == 1;
+                if (!c.Alternative.empty() && single) forms.push_back({form.Form, true, form.Fallback, c.Alternative});
             }
             lexeme.Forms = std::move(forms);
         }

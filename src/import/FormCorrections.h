@@ -14,11 +14,11 @@ namespace kunimor::import {
 // "forms ru" or "forms be"; then one correction a line, tab-separated:
 // dictionary form, the form as the generator writes it, the right form (or
 // the right form and an alternative, separated by a space: гэтую with гэту
-// beside it), and a comment. Windows-1251 texts.
+// beside it; or "-" to leave the form out), and a comment. Windows-1251 texts.
 struct TFormCorrection {
     std::string Lemma;
     std::string Wrong;
-    std::string Right;
+    std::string Right;        // empty: the form is left out
     std::string Alternative;  // empty for none
     std::string Where;        // "file:line: " for messages
 };
@@ -33,7 +33,8 @@ struct TFormCorrectionFile {
 std::optional<TFormCorrectionFile> ReadFormCorrections(const std::string& path);
 
 // In every word of the dictionary form, each slot holding the wrong form
-// gets the right one (and the alternative after it). Throws kunimor::Error
+// gets the right one, or loses it; a slot with no other form also gets the
+// alternative. Throws kunimor::Error
 // when no word of that dictionary form has the wrong form: the data changed
 // and the row is stale.
 void ApplyFormCorrections(const std::vector<TFormCorrection>& corrections, std::vector<TLexeme>& lexemes,

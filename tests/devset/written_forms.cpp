@@ -2,7 +2,12 @@
 // that every word the translation writes is a form the target side of that
 // dictionary knows, by the same seeking analysis uses. Words left without
 // translation and abbreviations are written as the source has them and are
-// not checked. Lists the words that are no form of the target language.
+// not checked. A word is looked up as analysis would read it: in lower
+// case, Russian ё as е, a Belarusian leading ў as у (ўчора), the typographic
+// apostrophe as the plain one; quotation marks are no part of a word; a
+// hyphenated word counts when it is known whole or in all its parts
+// (па-беларуску, что-нибудь). Lists the words that are no form of the
+// target language.
 //   written_forms ru-be|be-ru SET.tsv DICT_DIR
 // SET.tsv: a header line, then lines of source package, Russian, Belarusian.
 // Exit 0: every written word is a known form; 1: some are not; 77: the set or

@@ -55,6 +55,20 @@ TEST(FormCorrectionsTest, EverySlotHoldingTheWrongFormGetsTheRightOne) {
     EXPECT_EQ(report.Get("repaired", "forms corrected by the supplement"), 3);
 }
 
+TEST(FormCorrectionsTest, AFormCanBeLeftOutAndAnAlternativeGoesOnlyWhereThereIsNone) {
+    // лет is the genitive plural of год in all but name; the rare one of лето goes.
+    std::vector<TLexeme> lexemes = {GeneratorNoun("лето", {"лето", "лета", "лету", "лето", "летом", "лете", "лета", "лет"}),
+                                    GeneratorNoun("ваш", {"ваш", "ваша", "ваша", "вашы"})};
+    lexemes[1].Forms.push_back({4, true, false, W("вашых")});  // the slot has an alternative already
+    TImportReport report;
+    ApplyFormCorrections({Row("лето", "лет", ""), Row("ваш", "вашы", "вашы", "вашыя")}, lexemes, report);
+    ASSERT_EQ(lexemes[0].Forms.size(), 7u);
+    EXPECT_EQ(U(lexemes[0].Forms.back().Text), "лета");
+    using F = std::vector<std::tuple<int, bool, std::string>>;
+    EXPECT_EQ(Forms(lexemes[1]),
+              (F{{1, false, "ваш"}, {2, false, "ваша"}, {3, false, "ваша"}, {4, false, "вашы"}, {4, true, "вашых"}}));
+}
+
 TEST(FormCorrectionsTest, ARowThatCorrectsNothingStopsTheImport) {
     std::vector<TLexeme> lexemes = {GeneratorNoun("спіс", {"спіс", "спісу", "спісу"})};
     TImportReport report;
@@ -86,6 +100,9 @@ TEST(FormCorrectionsTest, ReadsAFileOfCorrectionsAndLeavesOtherFilesAlone) {
 
     EXPECT_FALSE(ReadFormCorrections(file("pairs.tsv", "окно\tакно\tnoun\t0\n")));
     EXPECT_FALSE(ReadFormCorrections(file("words.tsv", "words be\nакно\tсукно\n")));
+    const auto dropped = ReadFormCorrections(file("drop.tsv", "forms ru\nлето\tлет\t-\tread as годы\n"));
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->Corrections.at(0).Right, "");
     for (const char* bad : {"forms uk\nрік\tроку\tроки\n", "forms ru\nгод\tгодов\n", "forms ru\nгод\tгодов\tлет годов года\n",
                             "forms ru\ngod\tгодов\tлет\n"})
         EXPECT_THROW(ReadFormCorrections(file("bad.tsv", bad)), Error) << bad;
