@@ -14,6 +14,8 @@ struct TLemma {            // one monolingual lemma of a language with a few for
     // 3rd person singular, past masculine; nouns: genitive singular, nominative plural; adjectives:
     // feminine nominative, masculine genitive.
     std::vector<std::string> ProbeForms;
+    int Gender = 0;        // nouns: RodChislo of the gender; 0 for the other kinds
+    bool Animate = false;  // nouns
 };
 
 struct TLemmaPair {         // a translation pair between a Russian and a Belarusian lemma

@@ -101,7 +101,8 @@ std::vector<TLemma> AddGeneratorWords(TDictionaryBuilder& builder, int lang, std
         report.Count("taken", language + " words", 1);
         report.Count("taken", language + " forms", forms);
         if (IsVerb(w.Kind)) lemmas.push_back({w.Lemma, w.Kind, {table[5].first, table[8].first}});
-        if (w.Kind == kNoun && !w.ProperName) lemmas.push_back({w.Lemma, w.Kind, {table[1].first, table[6].first}});
+        if (w.Kind == kNoun && !w.ProperName)
+            lemmas.push_back({w.Lemma, w.Kind, {table[1].first, table[6].first}, w.Gender, w.Animate});
         if (w.Kind == kAdjective && w.Participle.empty())
             lemmas.push_back({w.Lemma, w.Kind, {table[1].first, table[4].first}});
         w.Forms.clear();

@@ -17,7 +17,7 @@ struct TVerbInductionOptions {
 };
 
 // Pairs Russian and Belarusian words of the same kind (verbs of the same
-// aspect) whose dictionary forms and probe forms differ only by the regular
+// aspect, nouns of the same gender and animacy) whose dictionary forms and probe forms differ only by the regular
 // spelling correspondences learned from the curated pairs (pairs of every
 // kind teach). A pair is taken only when each word is the other's cheapest
 // match; words the curated pairs already translate and known false friends

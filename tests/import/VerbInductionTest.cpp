@@ -142,5 +142,10 @@ TEST(VerbInductionTest, PairsNounsAndAdjectivesOfTheSameKind) {
     data.AddBe({"новы", 2, "новая", "новага"});
     data.AddRu({"лодка", 1, "лодки", "лодки"});  // its look-alike is an adjective here
     data.AddBe({"лодкі", 2, "лодкая", "лодкага"});
+    // A look-alike of another gender (Будда and буда, whose forms are будзе) is no translation.
+    data.Ru.push_back({W("нора"), 1, {W("норы"), W("норы")}, 2, false});
+    data.Be.push_back({W("нара"), 1, {W("нары"), W("норы")}, 1, false});
     EXPECT_EQ(data.Induced(), (TPairs{{"гора", "гара"}, {"новый", "новы"}}));
+    data.Be.back().Gender = 2;
+    EXPECT_TRUE(data.Induced().contains({"нора", "нара"}));
 }
