@@ -1,5 +1,6 @@
 #include "import/DictionaryImport.h"
 
+#include "import/AspectCorrections.h"
 #include "import/AttTransducer.h"
 #include "import/BelarusianParticiples.h"
 #include "import/CuratedPairs.h"
@@ -105,11 +106,12 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     AddSpecialEntries(builder, prepositions);
     AddFormDescriptions(builder.Tbl(TableId::WForms));
 
-    // Files of new words and of form corrections change the generators'
-    // words before any pair is read.
+    // Files of new words and of form and aspect corrections change the
+    // generators' words before any pair is read.
     std::vector<std::filesystem::path> pairFiles;
     std::vector<TModelWord> modelWords[2];
     std::vector<TFormCorrection> corrections[2];
+    std::vector<TAspectCorrection> aspects[2];
     for (const auto& file : SupplementFiles(o.SupplementFile)) {
         if (auto words = ReadModelWords(file.string())) {
             auto& into = modelWords[words->Lang];
@@ -117,6 +119,9 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         } else if (auto forms = ReadFormCorrections(file.string())) {
             auto& into = corrections[forms->Lang];
             into.insert(into.end(), forms->Corrections.begin(), forms->Corrections.end());
+        } else if (auto verbs = ReadAspectCorrections(file.string())) {
+            auto& into = aspects[verbs->Lang];
+            into.insert(into.end(), verbs->Corrections.begin(), verbs->Corrections.end());
         } else {
             pairFiles.push_back(file);
         }
@@ -128,6 +133,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
         ApplyFormCorrections(corrections[kBelarusian], be, report);
+        ApplyAspectCorrections(aspects[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
         lemmas[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
@@ -136,6 +142,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         auto ru = ReadGenerator(o, "bel-rus.autogen", kRussian, report);
         clock.Step("read the Russian generator");
         ApplyFormCorrections(corrections[kRussian], ru, report);
+        ApplyAspectCorrections(aspects[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
         lemmas[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }

@@ -1,4 +1,5 @@
 #include "import/Supplement.h"
+#include "import/AspectCorrections.h"
 #include "import/FormCorrections.h"
 #include "import/ModelWords.h"
 
@@ -131,6 +132,10 @@ TEST(SupplementTest, RepositorySupplementReads) {
         }
         if (const auto forms = kunimor::import::ReadFormCorrections(file.path().string())) {
             EXPECT_FALSE(forms->Corrections.empty()) << file.path();
+            continue;
+        }
+        if (const auto verbs = kunimor::import::ReadAspectCorrections(file.path().string())) {
+            EXPECT_FALSE(verbs->Corrections.empty()) << file.path();
             continue;
         }
         for (const TSupplementEntry& entry : ReadSupplement(file.path().string())) verbs += kunimor::IsVerb(entry.Kind);
