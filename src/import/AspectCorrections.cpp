@@ -17,13 +17,7 @@ TAspectCorrection ParseRow(const std::string& line, int lang, const std::string&
 }  // namespace
 
 std::optional<TAspectCorrectionFile> ReadAspectCorrections(const std::string& path) {
-    const std::optional<TLanguageRows> rows = ReadLanguageRows(path, "aspects");
-    if (!rows) return std::nullopt;
-    TAspectCorrectionFile file;
-    file.Lang = rows->Lang;
-    for (const TLanguageRows::TRow& row : rows->Rows)
-        file.Corrections.push_back(ParseRow(row.Line, file.Lang, row.Where));
-    return file;
+    return ReadLanguageFile<TAspectCorrection>(path, "aspects", ParseRow);
 }
 
 void ApplyAspectCorrections(const std::vector<TAspectCorrection>& corrections, std::vector<TLexeme>& lexemes,

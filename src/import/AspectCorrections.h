@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/ImportReport.h"
+#include "import/Supplement.h"
 #include "import/Lexemes.h"
 
 namespace kunimor::import {
@@ -20,10 +21,7 @@ struct TAspectCorrection {
     std::string Where;  // "file:line: " for messages
 };
 
-struct TAspectCorrectionFile {
-    int Lang = 0;
-    std::vector<TAspectCorrection> Corrections;
-};
+using TAspectCorrectionFile = TLanguageFile<TAspectCorrection>;
 
 // The file's corrections, or nothing when its first row is no "aspects" row.
 // Throws kunimor::Error naming the file and line of a bad row.

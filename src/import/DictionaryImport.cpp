@@ -115,13 +115,13 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     for (const auto& file : SupplementFiles(o.SupplementFile)) {
         if (auto words = ReadModelWords(file.string())) {
             auto& into = modelWords[words->Lang];
-            into.insert(into.end(), words->Words.begin(), words->Words.end());
+            into.insert(into.end(), words->Rows.begin(), words->Rows.end());
         } else if (auto forms = ReadFormCorrections(file.string())) {
             auto& into = corrections[forms->Lang];
-            into.insert(into.end(), forms->Corrections.begin(), forms->Corrections.end());
+            into.insert(into.end(), forms->Rows.begin(), forms->Rows.end());
         } else if (auto verbs = ReadAspectCorrections(file.string())) {
             auto& into = aspects[verbs->Lang];
-            into.insert(into.end(), verbs->Corrections.begin(), verbs->Corrections.end());
+            into.insert(into.end(), verbs->Rows.begin(), verbs->Rows.end());
         } else {
             pairFiles.push_back(file);
         }

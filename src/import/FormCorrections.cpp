@@ -33,13 +33,7 @@ TFormCorrection ParseRow(const std::string& line, int lang, const std::string& w
 }  // namespace
 
 std::optional<TFormCorrectionFile> ReadFormCorrections(const std::string& path) {
-    const std::optional<TLanguageRows> rows = ReadLanguageRows(path, "forms");
-    if (!rows) return std::nullopt;
-    TFormCorrectionFile file;
-    file.Lang = rows->Lang;
-    for (const TLanguageRows::TRow& row : rows->Rows)
-        file.Corrections.push_back(ParseRow(row.Line, file.Lang, row.Where));
-    return file;
+    return ReadLanguageFile<TFormCorrection>(path, "forms", ParseRow);
 }
 
 void ApplyFormCorrections(const std::vector<TFormCorrection>& corrections, std::vector<TLexeme>& lexemes,

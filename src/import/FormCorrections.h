@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/ImportReport.h"
+#include "import/Supplement.h"
 #include "import/Lexemes.h"
 
 namespace kunimor::import {
@@ -23,10 +24,7 @@ struct TFormCorrection {
     std::string Where;        // "file:line: " for messages
 };
 
-struct TFormCorrectionFile {
-    int Lang = 0;
-    std::vector<TFormCorrection> Corrections;
-};
+using TFormCorrectionFile = TLanguageFile<TFormCorrection>;
 
 // The file's corrections, or nothing when its first row is no "forms" row.
 // Throws kunimor::Error naming the file and line of a bad row.

@@ -143,12 +143,7 @@ bool AddMissingForms(const TLexeme& made, TLexeme& own) {
 }  // namespace
 
 std::optional<TModelWordFile> ReadModelWords(const std::string& path) {
-    const std::optional<TLanguageRows> rows = ReadLanguageRows(path, "words");
-    if (!rows) return std::nullopt;
-    TModelWordFile file;
-    file.Lang = rows->Lang;
-    for (const TLanguageRows::TRow& row : rows->Rows) file.Words.push_back(ParseRow(row.Line, file.Lang, row.Where));
-    return file;
+    return ReadLanguageFile<TModelWord>(path, "words", ParseRow);
 }
 
 void AddModelWords(int lang, const std::vector<TModelWord>& words, std::vector<TLexeme>& lexemes,

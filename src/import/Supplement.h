@@ -58,6 +58,21 @@ struct TLanguageRows {
 };
 std::optional<TLanguageRows> ReadLanguageRows(const std::string& path, std::string_view keyword);
 
+// Such a file with each row parsed by parse(line, lang, where).
+template <class Row>
+struct TLanguageFile {
+    int Lang = 0;
+    std::vector<Row> Rows;
+};
+template <class Row, class Parse>
+std::optional<TLanguageFile<Row>> ReadLanguageFile(const std::string& path, std::string_view keyword, Parse parse) {
+    const std::optional<TLanguageRows> rows = ReadLanguageRows(path, keyword);
+    if (!rows) return std::nullopt;
+    TLanguageFile<Row> file{rows->Lang, {}};
+    for (const TLanguageRows::TRow& row : rows->Rows) file.Rows.push_back(parse(row.Line, file.Lang, row.Where));
+    return file;
+}
+
 // The tab-separated fields of a supplement row.
 std::vector<std::string> SplitFields(const std::string& line);
 

@@ -46,9 +46,9 @@ TEST(AspectCorrectionsTest, ReadsAFileOfAspectsAndLeavesOtherFilesAlone) {
     const auto verbs = ReadAspectCorrections(file("aspects.tsv", "aspects be\nпарушыць\tperf\nзамяняць\timperf\tcomment\n"));
     ASSERT_TRUE(verbs);
     EXPECT_EQ(verbs->Lang, kBelarusian);
-    ASSERT_EQ(verbs->Corrections.size(), 2u);
-    EXPECT_EQ(verbs->Corrections[0].Kind, kPerfectiveVerb);
-    EXPECT_EQ(verbs->Corrections[1].Kind, kImperfectiveVerb);
+    ASSERT_EQ(verbs->Rows.size(), 2u);
+    EXPECT_EQ(verbs->Rows[0].Kind, kPerfectiveVerb);
+    EXPECT_EQ(verbs->Rows[1].Kind, kImperfectiveVerb);
     EXPECT_FALSE(ReadAspectCorrections(file("forms.tsv", "forms be\nспіс\tспіса\tспісу\n")));
     for (const char* bad : {"aspects be\nпарушыць\n", "aspects be\nпарушыць\tdual\n", "aspects be\nparushyc\tperf\n"})
         EXPECT_THROW(ReadAspectCorrections(file("bad.tsv", bad)), Error) << bad;

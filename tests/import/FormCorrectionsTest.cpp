@@ -92,17 +92,17 @@ TEST(FormCorrectionsTest, ReadsAFileOfCorrectionsAndLeavesOtherFilesAlone) {
         file("forms.tsv", "# corrections\nforms ru\nгод\tгодов\tлет годов\tafter numerals\nбумага\tбумагы\tбумаги\n"));
     ASSERT_TRUE(forms);
     EXPECT_EQ(forms->Lang, kRussian);
-    ASSERT_EQ(forms->Corrections.size(), 2u);
-    EXPECT_EQ(U(forms->Corrections[0].Right), "лет");
-    EXPECT_EQ(U(forms->Corrections[0].Alternative), "годов");
-    EXPECT_EQ(forms->Corrections[1].Alternative, "");
-    EXPECT_NE(forms->Corrections[1].Where.find("forms.tsv:4: "), std::string::npos);
+    ASSERT_EQ(forms->Rows.size(), 2u);
+    EXPECT_EQ(U(forms->Rows[0].Right), "лет");
+    EXPECT_EQ(U(forms->Rows[0].Alternative), "годов");
+    EXPECT_EQ(forms->Rows[1].Alternative, "");
+    EXPECT_NE(forms->Rows[1].Where.find("forms.tsv:4: "), std::string::npos);
 
     EXPECT_FALSE(ReadFormCorrections(file("pairs.tsv", "окно\tакно\tnoun\t0\n")));
     EXPECT_FALSE(ReadFormCorrections(file("words.tsv", "words be\nакно\tсукно\n")));
     const auto dropped = ReadFormCorrections(file("drop.tsv", "forms ru\nлето\tлет\t-\tread as годы\n"));
     ASSERT_TRUE(dropped);
-    EXPECT_EQ(dropped->Corrections.at(0).Right, "");
+    EXPECT_EQ(dropped->Rows.at(0).Right, "");
     for (const char* bad : {"forms uk\nрік\tроку\tроки\n", "forms ru\nгод\tгодов\n", "forms ru\nгод\tгодов\tлет годов года\n",
                             "forms ru\ngod\tгодов\tлет\n"})
         EXPECT_THROW(ReadFormCorrections(file("bad.tsv", bad)), Error) << bad;

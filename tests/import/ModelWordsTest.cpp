@@ -115,11 +115,11 @@ TEST(ModelWordsTest, ReadsAFileOfWordsAndLeavesFilesOfPairsAlone) {
                                                         "сеціва\tпіва (піве)\n"));
     ASSERT_TRUE(words);
     EXPECT_EQ(words->Lang, kBelarusian);
-    ASSERT_EQ(words->Words.size(), 2u);
-    EXPECT_EQ(U(words->Words[0].Model), "сукно");
-    EXPECT_EQ(words->Words[0].Forms, (std::vector<std::string>{W("вокны"), W("вокнаў")}));
-    EXPECT_EQ(U(words->Words[1].Model), "піва");
-    EXPECT_EQ(U(words->Words[1].ModelForm), "піве");
+    ASSERT_EQ(words->Rows.size(), 2u);
+    EXPECT_EQ(U(words->Rows[0].Model), "сукно");
+    EXPECT_EQ(words->Rows[0].Forms, (std::vector<std::string>{W("вокны"), W("вокнаў")}));
+    EXPECT_EQ(U(words->Rows[1].Model), "піва");
+    EXPECT_EQ(U(words->Rows[1].ModelForm), "піве");
     EXPECT_FALSE(ReadModelWords(file("pairs.tsv", "окно\tакно\tnoun\t0\n")));
     EXPECT_THROW(ReadModelWords(file("bad.tsv", "words uk\nвікно\tсукно\n")), Error);
     EXPECT_THROW(ReadModelWords(file("bad.tsv", "words be\nакно\n")), Error);
