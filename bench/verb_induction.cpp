@@ -85,7 +85,7 @@ void MeasureHeldOut(const std::vector<TLemmaPair>& curated, const std::vector<TL
         for (const auto& pair : curated) {
             if (!(IsVerb(pair.Kind) && held.contains(pair.Ru))) learning.push_back(pair);
         }
-        for (const auto& pair : InduceVerbPairs(learning, ru, be, {.MaxScore = kCollectAll})) {
+        for (const auto& pair : InducePairsBySpelling(learning, ru, be, {.MaxScore = kCollectAll})) {
             if (!held.contains(pair.Ru)) continue;
             const bool strict = verbTranslations[pair.Ru].contains(pair.Be);
             judged.emplace_back(pair.Score, strict);
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         MeasureHeldOut(curated, ru, be);
 
         const auto start = std::chrono::steady_clock::now();
-        auto accepted = InduceVerbPairs(curated, ru, be, {.MaxScore = kCollectAll});
+        auto accepted = InducePairsBySpelling(curated, ru, be, {.MaxScore = kCollectAll});
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         std::printf("full run: %.1f s\nnew pairs at threshold:", took.count());
         for (const double threshold : kThresholds) {

@@ -3,6 +3,9 @@
 dictionary (Debian's hunspell-be / hunspell-ru) does not know: forms the
 synthesis made up or that the dictionary holds wrongly (умываеццца, летаў).
 Words left untranslated and words copied from the source are not counted.
+Noisy (hunspell lacks many real words, from computing above all): a lead for
+data errors; the test over the development set (written_forms) checks the
+written words against the dictionary itself.
 
 usage: check-output-forms.py --tsv DEV.tsv --direction ru-be|be-ru
            [--cli build/bin/kunimor-cli] [--dict DIR] [--top N]
@@ -19,7 +22,7 @@ def main():
     p.add_argument("--tsv", required=True)
     p.add_argument("--direction", choices=["ru-be", "be-ru"], required=True)
     p.add_argument("--cli", default="build/bin/kunimor-cli")
-    p.add_argument("--dict", default="/work/data-base")
+    p.add_argument("--dict", default="build/bin/data")
     p.add_argument("--top", type=int, default=40)
     a = p.parse_args()
     speller = HUNSPELL[a.direction]

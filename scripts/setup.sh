@@ -7,20 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" release
 bin="$root/build/bin"
 data="$bin/data"
-source_dir=/usr/share/apertium/apertium-bel-rus
-supplement="$root/data/supplement"
-prepositions="$root/data/prepositions.tsv"
-
-# The dictionary is rebuilt only when the program, the open data or the
-# supplement is newer than it.
-stamp="$data/WordsR.kmr"
-if [ ! -f "$stamp" ] || [ -n "$(find "$source_dir" "$supplement" "$prepositions" "$bin/kunimor-cli" -newer "$stamp" -print -quit 2>/dev/null)" ]; then
-  echo "building the starter dictionary into $data (takes a few minutes)..."
-  "$bin/kunimor-cli" dict import --out "$data" --source "$source_dir" --supplement "$supplement" --prepositions "$prepositions" > "$bin/dictionary-import-report.txt"
-  echo "import report: $bin/dictionary-import-report.txt"
-else
-  echo "the starter dictionary in $data is up to date"
-fi
+"$root/scripts/starter-dictionary.sh" "$root/build"
 "$bin/kunimor-cli" dict stats "$data"
 
 echo "--- ru-be"

@@ -6,6 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 for kind in release asan; do
   "$root/scripts/build.sh" "$kind"
   dir=build; [ "$kind" = asan ] && dir=build-asan
+  # The Release tests translate the development set with the starter
+  # dictionary; the sanitizer build skips them.
+  if [ "$kind" = release ]; then "$root/scripts/starter-dictionary.sh" "$root/$dir"; fi
   echo "== tests ($kind) =="
   ctest --test-dir "$root/$dir" --output-on-failure -j2
 done

@@ -8,6 +8,8 @@
 
 #include "dictionary/BelModule.h"
 #include "dictionary/SeekCache.h"
+#include "ground/Alphabet.h"
+#include "ground/Cp1251Literal.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "morphology/WordKind.h"
@@ -196,9 +198,7 @@ private:
     std::string joined_;                 // a stem fitted to an ending
 };
 
-}  // namespace
-
-bool SeekWord(TBelModule& module, std::string_view surface, const TWordFormProc& proc) {
+bool SeekSpelling(TBelModule& module, std::string_view surface, const TWordFormProc& proc) {
     Seeker seeker(module, surface);  // first: it may build the indexes it searches
     const TSeekStamp stamp = seeker.Stamp();
     const int lang = SourceLang;
@@ -219,6 +219,30 @@ bool SeekWord(TBelModule& module, std::string_view surface, const TWordFormProc&
     // Reports that changed the tables make the result one of no single state.
     if (seeker.Stamp() == stamp) module.SeekCache.Remember(lang, surface, stamp, std::move(result));
     return found;
+}
+
+// The word with each ў after a vowel written у; empty when it has none.
+std::string WithSyllabicU(std::string_view surface) {
+    std::string word(surface);
+    bool changed = false;
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (word[i] != U'ў'_cp1251 || !kBelVowels.Contains(word[i - 1])) continue;
+        word[i] = U'у'_cp1251;
+        changed = true;
+    }
+    return changed ? word : std::string();
+}
+
+}  // namespace
+
+// Normalised Belarusian text has ў for every у after a vowel, but loanwords
+// keep a syllabic у there (радыус, акварыум): when the ў spelling finds
+// nothing, the word is sought as the dictionary spells such words.
+bool SeekWord(TBelModule& module, std::string_view surface, const TWordFormProc& proc) {
+    if (SeekSpelling(module, surface, proc)) return true;
+    if (SourceLang != kBelarusian) return false;
+    const std::string syllabic = WithSyllabicU(surface);
+    return !syllabic.empty() && SeekSpelling(module, syllabic, proc);
 }
 
 }  // namespace kunimor

@@ -16,7 +16,9 @@ inline constexpr std::size_t kMaxEndingLength = 10;
 
 // Which dictionary words of the source language (SourceLang), in which
 // forms, the surface word can be. Surface must be normalised by the caller
-// (lower case): the comparison is exact. Every matching word, form and
+// (lower case): the comparison is exact, except that a Belarusian word
+// matching nothing is sought again with each ў after a vowel written у, as
+// loanwords keep it (радыус, which the у/ў normalisation makes радыўс). Every matching word, form and
 // alternative is reported through proc, longer stems first, at one stem
 // length the words found by their own stem before those found through the
 // stem table, each in index order, and within a word by form number, main

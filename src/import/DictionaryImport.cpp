@@ -1,9 +1,11 @@
 #include "import/DictionaryImport.h"
 
+#include "import/AspectCorrections.h"
 #include "import/AttTransducer.h"
 #include "import/BelarusianParticiples.h"
 #include "import/CuratedPairs.h"
 #include "import/DictionaryBuilder.h"
+#include "import/FormCorrections.h"
 #include "import/FormCheck.h"
 #include "import/FrequencyLists.h"
 #include "import/FormDescriptions.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <set>
 
 namespace kunimor::import {
@@ -103,32 +106,45 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     AddSpecialEntries(builder, prepositions);
     AddFormDescriptions(builder.Tbl(TableId::WForms));
 
-    // Files of new words give the generators words before any pair is read.
+    // Files of new words and of form and aspect corrections change the
+    // generators' words before any pair is read.
     std::vector<std::filesystem::path> pairFiles;
     std::vector<TModelWord> modelWords[2];
+    std::vector<TFormCorrection> corrections[2];
+    std::vector<TAspectCorrection> aspects[2];
     for (const auto& file : SupplementFiles(o.SupplementFile)) {
         if (auto words = ReadModelWords(file.string())) {
             auto& into = modelWords[words->Lang];
-            into.insert(into.end(), words->Words.begin(), words->Words.end());
+            into.insert(into.end(), words->Rows.begin(), words->Rows.end());
+        } else if (auto forms = ReadFormCorrections(file.string())) {
+            auto& into = corrections[forms->Lang];
+            into.insert(into.end(), forms->Rows.begin(), forms->Rows.end());
+        } else if (auto verbs = ReadAspectCorrections(file.string())) {
+            auto& into = aspects[verbs->Lang];
+            into.insert(into.end(), verbs->Rows.begin(), verbs->Rows.end());
         } else {
             pairFiles.push_back(file);
         }
     }
 
-    std::vector<TLemma> verbs[2];
+    std::vector<TLemma> lemmas[2];  // to pair by spelling
     {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
+        ApplyFormCorrections(corrections[kBelarusian], be, report);
+        ApplyAspectCorrections(aspects[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
-        verbs[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
+        lemmas[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
     clock.Step("Belarusian words and paradigms");
     {
         auto ru = ReadGenerator(o, "bel-rus.autogen", kRussian, report);
         clock.Step("read the Russian generator");
+        ApplyFormCorrections(corrections[kRussian], ru, report);
+        ApplyAspectCorrections(aspects[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
-        verbs[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
+        lemmas[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }
     clock.Step("Russian words and paradigms");
 
@@ -139,9 +155,20 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     for (const TCuratedPair& p : curated.Pairs()) links.AddCurated(p);
     AddAbbreviations(curated.Pairs(), builder.Tbl(TableId::Abbr), report);
     clock.Step("bilingual pairs");
-    for (const TLemmaPair& p : InduceVerbPairs(AsLemmaPairs(curated.Pairs()), verbs[kRussian], verbs[kBelarusian]))
-        links.AddInduced(p);
-    clock.Step("verb pairs by spelling");
+    // Verbs apart from the other words: the endings of their forms teach
+    // spellings of their own.
+    const std::vector<TLemmaPair> curatedLemmas = AsLemmaPairs(curated.Pairs());
+    for (const bool verbs : {true, false}) {
+        const auto ofKind = [&](int lang) {
+            std::vector<TLemma> words;
+            std::copy_if(lemmas[lang].begin(), lemmas[lang].end(), std::back_inserter(words),
+                         [&](const TLemma& w) { return IsVerb(w.Kind) == verbs; });
+            return words;
+        };
+        for (const TLemmaPair& p : InducePairsBySpelling(curatedLemmas, ofKind(kRussian), ofKind(kBelarusian)))
+            links.AddInduced(p);
+    }
+    clock.Step("pairs by spelling");
     std::vector<TSupplementEntry> core;
     for (const auto& file : pairFiles) {
         for (TSupplementEntry& e : ReadSupplement(file.string())) {

@@ -38,7 +38,7 @@ void AddWord(TDictionaryBuilder& builder, int lang, const TLexeme& w, const std:
 std::vector<TLemma> AddGeneratorWords(TDictionaryBuilder& builder, int lang, std::vector<TLexeme>& lexemes,
                                       const TPrepositionCases& prepositions, TImportReport& report) {
     const std::string language = LanguageName(lang);
-    std::vector<TLemma> verbs;
+    std::vector<TLemma> lemmas;
     for (TLexeme& w : lexemes) {
         if (w.Lemma.empty()) {
             report.Count("dropped", language + " word: lemma outside Windows-1251");
@@ -100,11 +100,15 @@ std::vector<TLemma> AddGeneratorWords(TDictionaryBuilder& builder, int lang, std
         if (w.Kind == kUnchangeable) AddWord(builder, lang, w, stem, etalon, prepositions);
         report.Count("taken", language + " words", 1);
         report.Count("taken", language + " forms", forms);
-        if (IsVerb(w.Kind)) verbs.push_back({w.Lemma, w.Kind, {table[5].first, table[8].first}});
+        if (IsVerb(w.Kind)) lemmas.push_back({w.Lemma, w.Kind, {table[5].first, table[8].first}});
+        if (w.Kind == kNoun && !w.ProperName)
+            lemmas.push_back({w.Lemma, w.Kind, {table[1].first, table[6].first}, w.Gender, w.Animate});
+        if (w.Kind == kAdjective && w.Participle.empty())
+            lemmas.push_back({w.Lemma, w.Kind, {table[1].first, table[4].first}});
         w.Forms.clear();
         w.Forms.shrink_to_fit();
     }
-    return verbs;
+    return lemmas;
 }
 
 }  // namespace kunimor::import

@@ -11,8 +11,9 @@
 namespace kunimor::import {
 
 // Turns each word of a generator into a stem and a paradigm and adds it,
-// indexed by its dictionary form. Returns the verbs with their probe forms
-// (3rd person singular, past masculine) for pairing by spelling. The
+// indexed by its dictionary form. Returns the verbs, common nouns and
+// adjectives (not participles) with their probe forms, for pairing by
+// spelling. The
 // lexemes' forms are released on the way.
 // Prepositions take the cases of the preposition table.
 std::vector<TLemma> AddGeneratorWords(TDictionaryBuilder& builder, int lang, std::vector<TLexeme>& lexemes,

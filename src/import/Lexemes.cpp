@@ -96,6 +96,22 @@ void RepairBelarusianParticiple(TFormTable& t, TImportReport& report) {
     }
 }
 
+// Belarusian feminine instrumentals in -й have an equal variant in -ю
+// (сеткай, сеткаю; вялікай, вялікаю) that the data lacks: it becomes the
+// alternative, so that text written with it is read.
+void AddBelarusianInstrumentalVariant(const TLexeme& w, TFormTable& t, TImportReport& report) {
+    constexpr int kNounInstrumental = 5, kFeminineInstrumental = 18;
+    int form = 0;
+    if (w.Kind == kNoun && w.Gender == 2) form = kNounInstrumental;
+    if (w.Kind == kAdjective) form = kFeminineInstrumental;
+    if (form == 0 || static_cast<size_t>(form) > t.size()) return;
+    auto& [main, alt] = t[form - 1];
+    if (!alt.empty() || !EndsWithAny(main, {"ай"_cp1251, "яй"_cp1251, "ой"_cp1251, "ёй"_cp1251})) return;
+    alt = main;
+    alt.back() = "ю"_cp1251[0];
+    report.Count("repaired", "Belarusian feminine instrumental: variant in -ю added");
+}
+
 // Russian passive participles of some verbs come with two endings glued
 // together (загружённыйенный for загружённый).
 void RepairGluedEndings(TFormTable& t, TImportReport& report) {
@@ -260,6 +276,7 @@ TFormTable FormTableOf(int lang, const TLexeme& lexeme, TImportReport& report) {
         if (f.Fallback) Place(table, f, report);
     if (lang == kRussian && lexeme.Kind == kNoun) RepairRussianNoun(lexeme, table, report);
     if (lang == kBelarusian && lexeme.Participle.ends_with("pasv")) RepairBelarusianParticiple(table, report);
+    if (lang == kBelarusian) AddBelarusianInstrumentalVariant(lexeme, table, report);
     if (lang == kRussian && !lexeme.Participle.empty()) RepairGluedEndings(table, report);
     if (lang == kRussian && lexeme.Kind == kAdjective && lexeme.Participle.empty()) {
         RepairCutShortForms(table, report);

@@ -198,7 +198,7 @@ void TLinkCollector::AddCurated(const TCuratedPair& p) {
 
 void TLinkCollector::AddInduced(const TLemmaPair& p) {
     const int made = Link(p.Ru, p.Kind, 0, p.Be, p.Kind, 0, [](TLink&, bool fresh) { return fresh; });
-    report_.Count(made > 0 ? "taken" : "dropped", "verb pairs found by spelling");
+    report_.Count(made > 0 ? "taken" : "dropped", "pairs found by spelling");
 }
 
 // A function word the supplement names but the generator lacks (Belarusian

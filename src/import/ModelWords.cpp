@@ -4,7 +4,6 @@
 #include "ground/Error.h"
 #include "ground/Language.h"
 
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -12,8 +11,6 @@
 namespace kunimor::import {
 
 namespace {
-
-constexpr std::string_view kWordsRow = "words ";
 
 size_t CommonPrefix(std::string_view a, std::string_view b) {
     size_t n = 0;
@@ -146,28 +143,7 @@ bool AddMissingForms(const TLexeme& made, TLexeme& own) {
 }  // namespace
 
 std::optional<TModelWordFile> ReadModelWords(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("Cannot open supplement file " + path);
-    TModelWordFile file;
-    int lineNo = 0;
-    bool header = false;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
-        const std::string where = path + ":" + std::to_string(lineNo) + ": ";
-        if (!header) {
-            if (!line.starts_with(kWordsRow)) return std::nullopt;
-            const std::string lang = line.substr(kWordsRow.size());
-            if (lang != "ru" && lang != "be") throw Error(where + "expected \"words ru\" or \"words be\": " + line);
-            file.Lang = lang == "ru" ? kRussian : kBelarusian;
-            header = true;
-            continue;
-        }
-        file.Words.push_back(ParseRow(line, file.Lang, where));
-    }
-    if (!header) return std::nullopt;
-    return file;
+    return ReadLanguageFile<TModelWord>(path, "words", ParseRow);
 }
 
 void AddModelWords(int lang, const std::vector<TModelWord>& words, std::vector<TLexeme>& lexemes,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/ImportReport.h"
+#include "import/Supplement.h"
 #include "import/Lexemes.h"
 
 namespace kunimor::import {
@@ -23,10 +24,7 @@ struct TModelWord {
     std::string Where;               // "file:line: " for messages
 };
 
-struct TModelWordFile {
-    int Lang = 0;
-    std::vector<TModelWord> Words;
-};
+using TModelWordFile = TLanguageFile<TModelWord>;
 
 // The file's words, or nothing when its first row is no "words" row (a file
 // of pairs). Throws kunimor::Error naming the file and line of a bad row.

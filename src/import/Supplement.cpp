@@ -126,6 +126,31 @@ std::pair<std::string_view, std::string_view> SplitHomonymForm(std::string_view 
 
 std::vector<TSupplementEntry> ReadSupplement(const std::string& path) { return TSupplementReader(path).Read(); }
 
+std::optional<TLanguageRows> ReadLanguageRows(const std::string& path, std::string_view keyword) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Error("Cannot open supplement file " + path);
+    const std::string firstRow = std::string(keyword) + ' ';
+    std::optional<TLanguageRows> file;
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        std::string where = path + ":" + std::to_string(lineNo) + ": ";
+        if (file) {
+            file->Rows.push_back({std::move(line), std::move(where)});
+            continue;
+        }
+        if (!line.starts_with(firstRow)) return std::nullopt;
+        const std::string lang = line.substr(firstRow.size());
+        if (lang != "ru" && lang != "be")
+            throw Error(where + "expected \"" + firstRow + "ru\" or \"" + firstRow + "be\": " + line);
+        file.emplace();
+        file->Lang = lang == "ru" ? kRussian : kBelarusian;
+    }
+    return file;
+}
+
 std::vector<std::string> SplitFields(const std::string& line) {
     std::vector<std::string> fields;
     std::size_t start = 0;

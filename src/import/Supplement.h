@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,35 @@ std::pair<std::string_view, std::string_view> SplitHomonymForm(std::string_view 
 // case, Russian ё as е. Throws kunimor::Error, where first, when it is not
 // a lower-case word of lang.
 std::string SupplementWord(const std::string& utf8, int lang, const std::string& where);
+
+// A supplement file about one language's words, whose first row is a
+// keyword and "ru" or "be" ("words be"): the language and every later row
+// that is no comment, each with "file:line: " for messages. Nothing when the
+// first row is no such row; throws kunimor::Error when it names no language.
+struct TLanguageRows {
+    struct TRow {
+        std::string Line;
+        std::string Where;
+    };
+    int Lang = 0;
+    std::vector<TRow> Rows;
+};
+std::optional<TLanguageRows> ReadLanguageRows(const std::string& path, std::string_view keyword);
+
+// Such a file with each row parsed by parse(line, lang, where).
+template <class Row>
+struct TLanguageFile {
+    int Lang = 0;
+    std::vector<Row> Rows;
+};
+template <class Row, class Parse>
+std::optional<TLanguageFile<Row>> ReadLanguageFile(const std::string& path, std::string_view keyword, Parse parse) {
+    const std::optional<TLanguageRows> rows = ReadLanguageRows(path, keyword);
+    if (!rows) return std::nullopt;
+    TLanguageFile<Row> file{rows->Lang, {}};
+    for (const TLanguageRows::TRow& row : rows->Rows) file.Rows.push_back(parse(row.Line, file.Lang, row.Where));
+    return file;
+}
 
 // The tab-separated fields of a supplement row.
 std::vector<std::string> SplitFields(const std::string& line);

@@ -20,8 +20,12 @@ struct TMatch {
     std::size_t Other = 0;
 };
 
-std::string BucketOf(const TLemma& verb, bool russian) {
-    return static_cast<char>('0' + verb.Kind) + VerbBlockingKey(verb.Lemma, russian);
+// Only words of one kind, gender and animacy can pair: a noun never takes
+// the translation of a look-alike of another gender (буда, будда).
+std::string BucketOf(const TLemma& word, bool russian) {
+    return std::string{static_cast<char>('0' + word.Kind), static_cast<char>('0' + word.Gender),
+                       static_cast<char>('0' + word.Animate)} +
+           VerbBlockingKey(word.Lemma, russian);
 }
 
 // Mean cost per Russian letter over the infinitive and the probe forms both
@@ -72,7 +76,7 @@ TSpellingCorrespondence::TSpellingPairs LearningPairs(const std::vector<TLemmaPa
 
 }  // namespace
 
-std::vector<TLemmaPair> InduceVerbPairs(const std::vector<TLemmaPair>& curated,
+std::vector<TLemmaPair> InducePairsBySpelling(const std::vector<TLemmaPair>& curated,
                                         const std::vector<TLemma>& ruVerbs,
                                         const std::vector<TLemma>& beVerbs,
                                         const TVerbInductionOptions& options) {

@@ -16,13 +16,13 @@ struct TVerbInductionOptions {
     double MaxSpellingCost = 1.6;
 };
 
-// Pairs Russian and Belarusian verbs of the same aspect whose infinitives and
-// probe forms (3rd person singular, past masculine) differ only by the
-// regular spelling correspondences learned from the curated pairs (pairs of
-// every kind teach). A pair is taken only when each verb is the other's
-// cheapest match; verbs the curated pairs already translate and known false
-// friends never pair. Score is the pair's cost, 0 would be a perfect match.
-std::vector<TLemmaPair> InduceVerbPairs(const std::vector<TLemmaPair>& curated,
+// Pairs Russian and Belarusian words of the same kind (verbs of the same
+// aspect, nouns of the same gender and animacy) whose dictionary forms and probe forms differ only by the regular
+// spelling correspondences learned from the curated pairs (pairs of every
+// kind teach). A pair is taken only when each word is the other's cheapest
+// match; words the curated pairs already translate and known false friends
+// never pair. Score is the pair's cost, 0 would be a perfect match.
+std::vector<TLemmaPair> InducePairsBySpelling(const std::vector<TLemmaPair>& curated,
                                         const std::vector<TLemma>& ruVerbs,
                                         const std::vector<TLemma>& beVerbs,
                                         const TVerbInductionOptions& options = {});

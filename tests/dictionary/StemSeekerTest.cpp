@@ -304,3 +304,21 @@ TEST_F(StemSeeking, AReportThatEditsTheTablesIsSeenByTheNextSearch) {
     });
     EXPECT_THAT(Readings(kRussian, "дома"), Contains(Reading{9001, 2, 0}));
 }
+
+// The у/ў normalisation writes ў after every vowel, but a loanword keeps a
+// syllabic у there: its forms are found from either spelling, while a word
+// spelt with ў is not found from у.
+TEST_F(StemSeeking, ABelarusianSyllabicUIsFoundFromTheNormalisedSpelling) {
+    AddEtalon(kBelarusian, 100, kNoun, "@;а");
+    AddWord(kBelarusian, 9001, "радыус", 100);
+    AddWord(kBelarusian, 9002, "паўз", 100);
+    const std::pair<const char*, Reading> loanword[] = {{"радыус", {9001, 1, 0}}, {"радыўса", {9001, 2, 0}}};
+    for (const auto& [surface, reading] : loanword)
+        EXPECT_THAT(Readings(kBelarusian, surface), ElementsAre(reading)) << surface;
+    EXPECT_THAT(Readings(kBelarusian, "паўза"), ElementsAre(Reading{9002, 2, 0}));
+    EXPECT_THAT(Readings(kBelarusian, "пауза"), IsEmpty());
+    // Russian has no such spelling.
+    AddEtalon(kRussian, 100, kNoun, "@;а");
+    AddWord(kRussian, 9001, "радиус", 100);
+    EXPECT_THAT(Readings(kRussian, "радиўса"), IsEmpty());
+}

@@ -61,6 +61,10 @@ const FormCase kRepairs[] = {
      {{"выдаліць<vblex><perf><pp><pasv><m><an><sg><nom>", "выдалены"},
       {"выдаліць<vblex><perf><pp><pasv><nt><an><sg><nom>", "выдаленае"}},
      4, true, "выдалены"},
+    {"a Belarusian feminine instrumental's variant in -ю", kBelarusian,
+     {{"сетка<n><f><nn><sg><nom>", "сетка"}, {"сетка<n><f><nn><sg><ins>", "сеткай"}}, 5, true, "сеткаю"},
+    {"the same for an adjective", kBelarusian,
+     {{"вялікі<adj><m><an><sg><nom>", "вялікі"}, {"вялікі<adj><f><an><sg><ins>", "вялікай"}}, 18, true, "вялікаю"},
 };
 
 TEST(FormTableRepairs, MendTheGeneratorsFaults) {

@@ -3,6 +3,7 @@
 #include "ground/Error.h"
 #include "ground/Language.h"
 #include "morphology/WordKind.h"
+#include "support/GeneratorNoun.h"
 #include "support/TempDir.h"
 #include "support/Text.h"
 
@@ -16,26 +17,16 @@ using namespace kunimor::import;
 
 namespace {
 
-// A noun of the generator with these forms (UTF-8), form 1 first.
-TLexeme Noun(const char* lemma, std::vector<const char*> forms) {
-    TLexeme w;
-    w.Lemma = W(lemma);
-    w.Kind = kNoun;
-    w.Gender = 2;
-    for (size_t i = 0; i < forms.size(); ++i) w.Forms.push_back({static_cast<uint8_t>(i + 1), false, false, W(forms[i])});
-    return w;
-}
-
 std::vector<TLexeme> Generator() {
-    return {Noun("працэс", {"працэс", "працэсу", "працэсу", "працэс", "працэсам", "працэсе", "працэсы"}),
-            Noun("раць", {"раць", "раці", "раці", "раць", "раццю", "раці"}),
-            Noun("сукно", {"сукно", "сукна", "сукну", "сукно", "сукном", "сукне", "сукны", "сукнаў", "сукнам",
+    return {GeneratorNoun("працэс", {"працэс", "працэсу", "працэсу", "працэс", "працэсам", "працэсе", "працэсы"}),
+            GeneratorNoun("раць", {"раць", "раці", "раці", "раць", "раццю", "раці"}),
+            GeneratorNoun("сукно", {"сукно", "сукна", "сукну", "сукно", "сукном", "сукне", "сукны", "сукнаў", "сукнам",
                            "сукны", "сукнамі", "сукнах"}),
-            Noun("прылада", {"прылада", "прылады", "прыладзе", "прыладу", "прыладай", "прыладзе", "прылады", "прылад",
+            GeneratorNoun("прылада", {"прылада", "прылады", "прыладзе", "прыладу", "прыладай", "прыладзе", "прылады", "прылад",
                              "прыладам", "прылады", "прыладамі", "прыладах"}),
-            Noun("вядро", {"вядро", "вядра", "вядру", "вядро", "вядром", "вядры", "вёдры"}),
+            GeneratorNoun("вядро", {"вядро", "вядра", "вядру", "вядро", "вядром", "вядры", "вёдры"}),
             // a verb's infinitive, imperative plural and 3rd person singular
-            Noun("паспрабаваць", {"паспрабаваць", "паспрабуйце", "паспрабуе"})};
+            GeneratorNoun("паспрабаваць", {"паспрабаваць", "паспрабуйце", "паспрабуе"})};
 }
 
 TModelWord Row(const char* lemma, const char* model, std::vector<const char*> forms = {}) {
@@ -100,8 +91,8 @@ TEST(ModelWordsTest, AWordTheGeneratorHasGetsOnlyTheFormsItLacks) {
     const std::vector<const char*> window = {"акно", "акна", "акну", "акно", "акном", "акне",
                                              "вокны", "вокнаў", "вокнам", "вокны", "вокнамі", "вокнах"};
     std::vector<TLexeme> lexemes = Generator();
-    lexemes.push_back(Noun("акно", window));
-    lexemes.push_back(Noun("налада", {"налада", "налады"}));  // the singular only
+    lexemes.push_back(GeneratorNoun("акно", window));
+    lexemes.push_back(GeneratorNoun("налада", {"налада", "налады"}));  // the singular only
     TImportReport report;
     AddModelWords(kBelarusian,
                   {Row("акно", "сукно", {"вокны", "вокнаў", "вокнам", "вокнамі", "вокнах"}), Row("налада", "прылада")},
@@ -124,11 +115,11 @@ TEST(ModelWordsTest, ReadsAFileOfWordsAndLeavesFilesOfPairsAlone) {
                                                         "сеціва\tпіва (піве)\n"));
     ASSERT_TRUE(words);
     EXPECT_EQ(words->Lang, kBelarusian);
-    ASSERT_EQ(words->Words.size(), 2u);
-    EXPECT_EQ(U(words->Words[0].Model), "сукно");
-    EXPECT_EQ(words->Words[0].Forms, (std::vector<std::string>{W("вокны"), W("вокнаў")}));
-    EXPECT_EQ(U(words->Words[1].Model), "піва");
-    EXPECT_EQ(U(words->Words[1].ModelForm), "піве");
+    ASSERT_EQ(words->Rows.size(), 2u);
+    EXPECT_EQ(U(words->Rows[0].Model), "сукно");
+    EXPECT_EQ(words->Rows[0].Forms, (std::vector<std::string>{W("вокны"), W("вокнаў")}));
+    EXPECT_EQ(U(words->Rows[1].Model), "піва");
+    EXPECT_EQ(U(words->Rows[1].ModelForm), "піве");
     EXPECT_FALSE(ReadModelWords(file("pairs.tsv", "окно\tакно\tnoun\t0\n")));
     EXPECT_THROW(ReadModelWords(file("bad.tsv", "words uk\nвікно\tсукно\n")), Error);
     EXPECT_THROW(ReadModelWords(file("bad.tsv", "words be\nакно\n")), Error);

@@ -1,4 +1,6 @@
 #include "import/Supplement.h"
+#include "import/AspectCorrections.h"
+#include "import/FormCorrections.h"
 #include "import/ModelWords.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +127,15 @@ TEST(SupplementTest, RepositorySupplementReads) {
         if (file.path().extension() != ".tsv") continue;
         ++files;
         if (const auto words = kunimor::import::ReadModelWords(file.path().string())) {
-            EXPECT_FALSE(words->Words.empty()) << file.path();
+            EXPECT_FALSE(words->Rows.empty()) << file.path();
+            continue;
+        }
+        if (const auto forms = kunimor::import::ReadFormCorrections(file.path().string())) {
+            EXPECT_FALSE(forms->Rows.empty()) << file.path();
+            continue;
+        }
+        if (const auto verbs = kunimor::import::ReadAspectCorrections(file.path().string())) {
+            EXPECT_FALSE(verbs->Rows.empty()) << file.path();
             continue;
         }
         for (const TSupplementEntry& entry : ReadSupplement(file.path().string())) verbs += kunimor::IsVerb(entry.Kind);

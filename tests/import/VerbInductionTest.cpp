@@ -12,7 +12,7 @@
 
 namespace {
 
-using kunimor::import::InduceVerbPairs;
+using kunimor::import::InducePairsBySpelling;
 using kunimor::import::TLemma;
 using kunimor::import::TLemmaPair;
 
@@ -65,7 +65,7 @@ struct TInductionFixture {
 
     std::set<std::pair<std::string, std::string>> Induced(double maxScore = 1.0) const {
         std::set<std::pair<std::string, std::string>> pairs;
-        for (const TLemmaPair& pair : InduceVerbPairs(Curated, Ru, Be, {.MaxScore = maxScore})) {
+        for (const TLemmaPair& pair : InducePairsBySpelling(Curated, Ru, Be, {.MaxScore = maxScore})) {
             EXPECT_GT(pair.Score, 0.0) << U(pair.Ru);
             EXPECT_LE(pair.Score, maxScore) << U(pair.Ru);
             pairs.emplace(U(pair.Ru), U(pair.Be));
@@ -93,7 +93,7 @@ TEST(VerbInductionTest, KindOfAPairIsTheAspectOfItsVerbs) {
     TInductionFixture data;
     data.AddRu({"прочитать", 3, "прочитает", "прочитал"});
     data.AddBe({"прачытаць", 3, "прачытае", "прачытаў"});
-    const auto induced = InduceVerbPairs(data.Curated, data.Ru, data.Be);
+    const auto induced = InducePairsBySpelling(data.Curated, data.Ru, data.Be);
     ASSERT_EQ(induced.size(), 1u);
     EXPECT_EQ(induced[0].Kind, kunimor::kPerfectiveVerb);
 }
@@ -123,3 +123,29 @@ TEST(VerbInductionTest, ThresholdBoundsTheScore) {
 }
 
 }  // namespace
+
+// Nouns and adjectives pair as verbs do, by their dictionary forms and probe
+// forms (nouns: genitive singular, nominative plural; adjectives: feminine
+// nominative, masculine genitive), and never across kinds.
+TEST(VerbInductionTest, PairsNounsAndAdjectivesOfTheSameKind) {
+    TInductionFixture data;
+    // Curated adjectives teach their endings.
+    for (const auto& [ru, be] : {std::pair<TVerbRow, TVerbRow>{{"белый", 2, "белая", "белого"}, {"белы", 2, "белая", "белага"}},
+                                 {{"старый", 2, "старая", "старого"}, {"стары", 2, "старая", "старага"}}}) {
+        data.Curated.push_back({W(ru.Lemma), W(be.Lemma), ru.Kind, 0});
+        data.AddRu(ru);
+        data.AddBe(be);
+    }
+    data.AddRu({"гора", 1, "горы", "горы"});
+    data.AddBe({"гара", 1, "гары", "горы"});
+    data.AddRu({"новый", 2, "новая", "нового"});
+    data.AddBe({"новы", 2, "новая", "новага"});
+    data.AddRu({"лодка", 1, "лодки", "лодки"});  // its look-alike is an adjective here
+    data.AddBe({"лодкі", 2, "лодкая", "лодкага"});
+    // A look-alike of another gender (Будда and буда, whose forms are будзе) is no translation.
+    data.Ru.push_back({W("нора"), 1, {W("норы"), W("норы")}, 2, false});
+    data.Be.push_back({W("нара"), 1, {W("нары"), W("норы")}, 1, false});
+    EXPECT_EQ(data.Induced(), (TPairs{{"гора", "гара"}, {"новый", "новы"}}));
+    data.Be.back().Gender = 2;
+    EXPECT_TRUE(data.Induced().contains({"нора", "нара"}));
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the starter dictionary of a build tree (BUILD_DIR/bin/data) from the
+# open data, the supplement and the preposition cases, unless it is newer
+# than all of them and than the program that builds it.
+#   starter-dictionary.sh BUILD_DIR
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin="${1:?usage: starter-dictionary.sh BUILD_DIR}/bin"
+data="$bin/data"
+source_dir=/usr/share/apertium/apertium-bel-rus
+supplement="$root/data/supplement"
+prepositions="$root/data/prepositions.tsv"
+
+stamp="$data/WordsR.kmr"
+if [ ! -f "$stamp" ] || [ -n "$(find "$source_dir" "$supplement" "$prepositions" "$bin/kunimor-cli" -newer "$stamp" -print -quit 2>/dev/null)" ]; then
+  echo "building the starter dictionary into $data (takes about a minute)..."
+  "$bin/kunimor-cli" dict import --out "$data" --source "$source_dir" --supplement "$supplement" --prepositions "$prepositions" > "$bin/dictionary-import-report.txt"
+  echo "import report: $bin/dictionary-import-report.txt"
+else
+  echo "the starter dictionary in $data is up to date"
+fi
