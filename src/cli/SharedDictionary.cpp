@@ -1,5 +1,7 @@
 #include "cli/SharedDictionary.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -67,9 +69,14 @@ TSharedDictionary::TTranslations TSharedDictionary::Translate(int sourceLang, co
 }
 
 void TSharedDictionary::Reload() {
-    const std::lock_guard turn(turn_);
-    std::unique_ptr<TBelModule> fresh = LoadDictionary(dataDir_);
-    module_ = std::move(fresh);
+    {
+        const std::lock_guard turn(turn_);
+        std::unique_ptr<TBelModule> fresh = LoadDictionary(dataDir_);
+        module_ = std::move(fresh);
+    }
+    // The old tables' memory goes back to the system: kept by the
+    // allocator, a few reloads tripled the server's memory.
+    malloc_trim(0);
 }
 
 }  // namespace kunimor::cli
