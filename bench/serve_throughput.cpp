@@ -7,8 +7,9 @@
 //   many         the same while 1,000 more keep-alive connections are open at
 //                once, each posting a request every second;
 //   reload       the same while the server is sent SIGHUP every half second;
-//   terminate    the same until SIGTERM: every request sent before it must be
-//                answered, and the server must exit 0.
+//   terminate    eight times as many clients, half of them connecting anew
+//                for every request, until SIGTERM: every request sent before
+//                it must be answered, and the server must exit 0.
 // For each: requests per second, the median, p99 and longest latency, the
 // failures, the server's resident memory and threads; the first line is the
 // peak memory of `kunimor-cli translate` over the same sentences.
@@ -273,9 +274,11 @@ struct TLoadResult {
     double seconds = 0;
 };
 
-// clients keep-alive clients posting until `until` returns; it is called once,
-// on this thread, and its time is when the requests sent before it count.
-TLoadResult Load(int port, int clients, const std::function<void()>& until) {
+// clients clients posting until `until` returns, the first freshClients of
+// them on a new connection each time, the others on one keep-alive
+// connection; `until` is called once, on this thread, and its time is when
+// the requests sent before it count.
+TLoadResult Load(int port, int clients, const std::function<void()>& until, int freshClients = 0) {
     std::atomic<bool> stop = false;
     std::atomic<Clock::rep> stoppedAt = Clock::time_point::max().time_since_epoch().count();
     std::mutex mutex;
@@ -284,7 +287,7 @@ TLoadResult Load(int port, int clients, const std::function<void()>& until) {
     for (int c = 0; c < clients; ++c) {
         threads.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
-            client.set_keep_alive(true);
+            client.set_keep_alive(c >= freshClients);
             client.set_tcp_nodelay(true);
             std::vector<double> latencies;
             long failures = 0, failedBeforeStop = 0;
@@ -388,10 +391,10 @@ int main(int argc, char** argv) {
         }
     });
 
-    const TLoadResult end = Load(port, clients, [&] {
+    const TLoadResult end = Load(port, 8 * clients, [&] {
         Sleep(1);
         server.Signal(SIGTERM);
-    });
+    }, 4 * clients);
     const int status = server.Wait();
     std::printf("terminate   answered %zu, unanswered of those sent before SIGTERM %ld, the server exited %d\n",
                 end.latencies.size(), end.failedBeforeStop, status);

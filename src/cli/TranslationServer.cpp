@@ -1,6 +1,7 @@
 #include "cli/TranslationServer.h"
 
 #include <httplib.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,8 @@ constexpr std::chrono::seconds kKeepAliveIdle(5);
 // A request must have arrived whole this long after its first bytes.
 constexpr std::chrono::seconds kRequestArrival(10);
 constexpr std::chrono::seconds kWriteTimeout(5);
+// The longest a stop waits for the connections the system has accepted.
+constexpr std::chrono::seconds kAcceptDrain(1);
 
 // A request the server answers with an error status and message.
 struct TRequestError {
@@ -181,11 +185,22 @@ public:
         stopping_ = true;
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(stopped_, &one, sizeof one);
+        // Closing the listening socket would reset the connections the
+        // system has accepted for us; the accepting thread takes them first,
+        // so that a client that connected before the stop has its answer.
+        const auto giveUp = std::chrono::steady_clock::now() + kAcceptDrain;
+        while (is_running() && HasWaitingConnection() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stop();
     }
     bool Stopping() const { return stopping_; }
 
 private:
+    bool HasWaitingConnection() const {
+        pollfd listening{svr_sock_, POLLIN, 0};
+        return ::poll(&listening, 1, 0) > 0;
+    }
+
     // httplib's own loop polls an idle keep-alive connection a hundred
     // times a second, which a thousand clients turn into a busy processor,
     // and gives no request a deadline; this one blocks until a request
