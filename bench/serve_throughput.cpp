@@ -8,8 +8,9 @@
 //                once, each posting a request every second;
 //   reload       the same while the server is sent SIGHUP every half second;
 //   terminate    eight times as many clients, half of them connecting anew
-//                for every request, until SIGTERM: every request sent before
-//                it must be answered, and the server must exit 0.
+//                for every request, and one idle keep-alive connection,
+//                until SIGTERM: every request sent before it must be
+//                answered, and the server must exit 0, soon.
 // For each: requests per second, the median, p99 and longest latency, the
 // failures, the server's resident memory and threads; the first line is the
 // peak memory of `kunimor-cli translate` over the same sentences.
@@ -18,6 +19,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -215,9 +217,17 @@ public:
         for (const int fd : stalled_) ::close(fd);
         for (const int fd : trickling_) ::close(fd);
     }
+    // The server ends a slow request with an error answer or by closing the connection.
     std::string Describe() const {
+        auto ended = [](const std::vector<int>& fds) {
+            return std::count_if(fds.begin(), fds.end(), [](int fd) {
+                pollfd p{fd, POLLIN, 0};
+                return ::poll(&p, 1, 0) > 0;
+            });
+        };
         return std::to_string(stalled_.size()) + " stalled and " + std::to_string(trickling_.size()) +
-               " trickling connections";
+               " trickling connections, of which the server ended " + std::to_string(ended(stalled_)) + " and " +
+               std::to_string(ended(trickling_));
     }
 
 private:
@@ -317,7 +327,7 @@ TLoadResult Load(int port, int clients, const std::function<void()>& until, int 
     return result;
 }
 
-void Report(const char* scenario, const TLoadResult& r, const TServer& server, const std::string& beside) {
+void Report(const char* scenario, const TLoadResult& r, const TServer& server) {
     auto percentile = [&r](double p) {
         return r.latencies.empty() ? 0.0
                                    : r.latencies[std::min(r.latencies.size() - 1,
@@ -331,7 +341,6 @@ void Report(const char* scenario, const TLoadResult& r, const TServer& server, c
                     ProcessStatus(server.Pid(), "VmHWM") / 1024, ProcessStatus(server.Pid(), "Threads"));
     }
     std::printf("\n");
-    if (!beside.empty()) std::printf("            beside: %s\n", beside.c_str());
     std::fflush(stdout);
 }
 
@@ -365,25 +374,24 @@ int main(int argc, char** argv) {
     TServer server(cli, dict);
     const int port = server.Port();
     long failures = 0;
-    auto run = [&](const char* scenario, const std::function<void()>& until, const std::string& beside = "") {
+    auto run = [&](const char* scenario, const std::function<void()>& until) {
         const TLoadResult result = Load(port, clients, until);
-        Report(scenario, result, server, beside);
+        Report(scenario, result, server);
         failures += result.failures;
     };
     run("keep-alive", [&] { Sleep(seconds); });
-    {
-        const TSlowConnections slow(port, stalled);
-        run("slow", [&] { Sleep(seconds); }, slow.Describe());
-    }
-    {
-        std::string many;
-        run("many", [&] {
-            const TManyConnections connections(port);
+    // The connections beside the clients are opened once these are running.
+    auto runBeside = [&]<class TBeside>(const char* scenario, auto&&... args) {
+        std::string beside;
+        run(scenario, [&] {
+            const TBeside connections(port, args...);
             Sleep(seconds);
-            many = connections.Describe();
-        }, "");
-        std::printf("            beside: %s\n", many.c_str());
-    }
+            beside = connections.Describe();
+        });
+        std::printf("            beside: %s\n", beside.c_str());
+    };
+    runBeside.operator()<TSlowConnections>("slow", stalled);
+    runBeside.operator()<TManyConnections>("many");
     run("reload", [&] {
         for (double t = 0; t < seconds; t += 0.5) {
             server.Signal(SIGHUP);
@@ -391,12 +399,19 @@ int main(int argc, char** argv) {
         }
     });
 
+    // A client that keeps its connection open and sends nothing more, as a browser does.
+    const int idle = Connect(port);
+    if (idle < 0 || !SendAll(idle, HttpRequest(RequestBody(0))) || !ReadAnswer(idle)) ++failures;
+    Clock::time_point terminated;
     const TLoadResult end = Load(port, 8 * clients, [&] {
         Sleep(1);
+        terminated = Clock::now();
         server.Signal(SIGTERM);
     }, 4 * clients);
     const int status = server.Wait();
-    std::printf("terminate   answered %zu, unanswered of those sent before SIGTERM %ld, the server exited %d\n",
-                end.latencies.size(), end.failedBeforeStop, status);
+    std::printf("terminate   answered %zu, unanswered of those sent before SIGTERM %ld, the server exited %d after "
+                "%.0f ms\n",
+                end.latencies.size(), end.failedBeforeStop, status, Milliseconds(Clock::now() - terminated));
+    ::close(idle);
     return failures > 0 || end.failedBeforeStop > 0 || status != 0 ? 1 : 0;
 }
