@@ -40,8 +40,10 @@ constexpr std::chrono::seconds kKeepAliveIdle(5);
 // A request must have arrived whole this long after its first bytes.
 constexpr std::chrono::seconds kRequestArrival(10);
 constexpr std::chrono::seconds kWriteTimeout(5);
-// The longest a stop waits for the connections the system has accepted.
-constexpr std::chrono::seconds kAcceptDrain(1);
+// The longest a stop waits for the connections the system has accepted:
+// long enough to take those queued at the stop, short enough not to go on
+// taking the ones that new clients keep making.
+constexpr std::chrono::milliseconds kAcceptDrain(100);
 
 // A request the server answers with an error status and message.
 struct TRequestError {
