@@ -13,9 +13,9 @@ namespace kunimor::cli {
 // The server's connections, each served on a thread of its own, started
 // when no thread is idle, up to a limit past which connections wait their
 // turn. A keep-alive client, or one that stops sending halfway through a
-// request (until the read timeout drops it), so holds its own thread only
-// and never the ones the other clients are served on. A thread idle for a
-// while ends. shutdown lets the connections in flight finish.
+// request (until the request's deadline drops it), so holds its own thread
+// only and never the ones the other clients are served on. A thread idle
+// for a while ends. shutdown lets the connections in flight finish.
 class TConnectionThreads : public httplib::TaskQueue {
 public:
     // onIdle runs on the server's accepting thread whenever it has waited

@@ -1,5 +1,7 @@
 #include "cli/SharedDictionary.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -11,9 +13,35 @@
 namespace kunimor::cli {
 namespace {
 
-std::unique_ptr<TBelModule> LoadDictionary(const std::filesystem::path& dataDir) {
-    auto module = std::make_unique<TBelModule>();
+// A module that reads its tables with the turn on the dictionary given up:
+// reading the tables, most of a load, touches nothing a translation uses,
+// while what follows it (finding the special words, setting the direction)
+// writes the translator's process-wide state and must take its turn.
+class TModuleReadBeside : public TBelModule {
+public:
+    explicit TModuleReadBeside(std::unique_lock<std::mutex>& turn) : turn_(&turn) {}
+
+    void LoadTables() override {
+        if (!turn_) return TBelModule::LoadTables();
+        turn_->unlock();
+        struct TRetake {
+            std::unique_lock<std::mutex>& turn;
+            ~TRetake() { turn.lock(); }
+        } retake{*turn_};
+        TBelModule::LoadTables();
+    }
+    // Once loaded, the module is an ordinary one.
+    void ForgetTurn() { turn_ = nullptr; }
+
+private:
+    std::unique_lock<std::mutex>* turn_;
+};
+
+// The dictionary in dataDir, loaded while holding turn.
+std::unique_ptr<TBelModule> LoadDictionary(const std::filesystem::path& dataDir, std::unique_lock<std::mutex>& turn) {
+    auto module = std::make_unique<TModuleReadBeside>(turn);
     OpenDictionaryFolder(*module, dataDir);
+    module->ForgetTurn();
     return module;
 }
 
@@ -34,8 +62,10 @@ std::string RunTranslation(TBelModule& module, const std::string& text, TVariant
 
 }  // namespace
 
-TSharedDictionary::TSharedDictionary(std::filesystem::path dataDir)
-    : dataDir_(std::move(dataDir)), module_(LoadDictionary(dataDir_)) {}
+TSharedDictionary::TSharedDictionary(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+    std::unique_lock turn(turn_);
+    module_ = LoadDictionary(dataDir_, turn);
+}
 
 std::string TSharedDictionary::Translate(int sourceLang, std::string text) {
     return Translate(sourceLang, text, 0).text;
@@ -67,9 +97,14 @@ TSharedDictionary::TTranslations TSharedDictionary::Translate(int sourceLang, co
 }
 
 void TSharedDictionary::Reload() {
-    const std::lock_guard turn(turn_);
-    std::unique_ptr<TBelModule> fresh = LoadDictionary(dataDir_);
-    module_ = std::move(fresh);
+    {
+        std::unique_lock turn(turn_);
+        std::unique_ptr<TBelModule> fresh = LoadDictionary(dataDir_, turn);
+        module_ = std::move(fresh);
+    }
+    // The old tables' memory goes back to the system: kept by the
+    // allocator, a few reloads tripled the server's memory.
+    malloc_trim(0);
 }
 
 }  // namespace kunimor::cli

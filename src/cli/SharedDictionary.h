@@ -15,8 +15,9 @@ namespace kunimor::cli {
 // buffers and its stem-seeking cache and runs on the translator's global
 // run state (the direction, the source text, the elements, the counters),
 // so translations take turns on it, one at a time; everything else a
-// request does runs beside them. Loading writes the direction too, so a
-// reload takes its turn the same way.
+// request does runs beside them. A reload reads the new tables beside the
+// translations and takes its turn for the rest of the load, which writes
+// the direction too.
 class TSharedDictionary {
 public:
     // Loads the dictionary in dataDir; raises Error when it did not load whole.

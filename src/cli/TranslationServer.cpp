@@ -1,15 +1,22 @@
 #include "cli/TranslationServer.h"
 
 #include <httplib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <exception>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "cli/ConnectionStream.h"
 #include "cli/ConnectionThreads.h"
 #include "cli/SharedDictionary.h"
 #include "ground/Error.h"
@@ -26,9 +33,17 @@ using nlohmann::json;
 
 // Past this many connections at once a new one waits for a thread.
 constexpr std::size_t kMaxConnectionThreads = 4096;
-// A keep-alive client may send this many requests on one connection.
+// A keep-alive client may send this many requests on one connection, and
+// wait this long between them before the server closes it.
 constexpr std::size_t kKeepAliveRequests = 100000;
-constexpr time_t kReadTimeoutSeconds = 5;
+constexpr std::chrono::seconds kKeepAliveIdle(5);
+// A request must have arrived whole this long after its first bytes.
+constexpr std::chrono::seconds kRequestArrival(10);
+constexpr std::chrono::seconds kWriteTimeout(5);
+// The longest a stop waits for the connections the system has accepted:
+// long enough to take those queued at the stop, short enough not to go on
+// taking the ones that new clients keep making.
+constexpr std::chrono::milliseconds kAcceptDrain(100);
 
 // A request the server answers with an error status and message.
 struct TRequestError {
@@ -155,11 +170,61 @@ std::string ErrorText(int status) {
 
 }  // namespace
 
-// httplib listens with a backlog of five connections; a burst of clients
-// connecting at once would have the rest of them retry a second later.
 class TTranslationServer::THttpServer : public httplib::Server {
 public:
+    THttpServer() : stopped_(::eventfd(0, EFD_CLOEXEC)) {
+        if (stopped_ < 0) throw Error("cannot make the server's stop event");
+    }
+    ~THttpServer() override { ::close(stopped_); }
+
+    // httplib listens with a backlog of five connections; a burst of clients
+    // connecting at once would have the rest of them retry a second later.
     void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+    // Stops accepting; the idle connections close at once, and each busy
+    // one once its request is answered.
+    void Halt() {
+        stopping_ = true;
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(stopped_, &one, sizeof one);
+        // Closing the listening socket would reset the connections the
+        // system has accepted for us; the accepting thread takes them first,
+        // so that a client that connected before the stop has its answer.
+        const auto giveUp = std::chrono::steady_clock::now() + kAcceptDrain;
+        while (is_running() && HasWaitingConnection() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stop();
+    }
+    bool Stopping() const { return stopping_; }
+
+private:
+    bool HasWaitingConnection() const {
+        pollfd listening{svr_sock_, POLLIN, 0};
+        return ::poll(&listening, 1, 0) > 0;
+    }
+
+    // httplib's own loop polls an idle keep-alive connection a hundred
+    // times a second, which a thousand clients turn into a busy processor,
+    // and gives no request a deadline; this one blocks until a request
+    // comes or the server stops.
+    bool process_and_close_socket(socket_t socket) override {
+        TConnectionStream stream(socket, kWriteTimeout);
+        bool served = true;
+        for (std::size_t left = kKeepAliveRequests; left > 0; --left) {
+            if (!stream.WaitForRequest(kKeepAliveIdle, stopped_)) break;
+            stream.StartRequest(TConnectionStream::Clock::now() + kRequestArrival);
+            const bool last = left == 1 || stopping_;
+            bool closedByClient = false;
+            served = process_request(stream, last, closedByClient, nullptr);
+            if (!served || closedByClient || last) break;
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    const int stopped_;  // readable once the server stops
+    std::atomic<bool> stopping_ = false;
 };
 
 TTranslationServer::TTranslationServer(TSharedDictionary& dictionary, TServerOptions options)
@@ -170,14 +235,12 @@ TTranslationServer::TTranslationServer(TSharedDictionary& dictionary, TServerOpt
     http_->new_task_queue = [this] {
         // Stop may have come before the server was listening; this is where it takes effect then.
         return new TConnectionThreads(kMaxConnectionThreads, [this] {
-            if (stopping_) http_->stop();
+            if (http_->Stopping()) http_->stop();
         });
     };
     http_->set_idle_interval(0, 200'000);
     // An answer goes out at once, not after the client's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
-    http_->set_keep_alive_max_count(kKeepAliveRequests);
-    http_->set_read_timeout(kReadTimeoutSeconds);
     http_->set_payload_max_length(kMaxRequestText);
     http_->set_default_headers({{"Access-Control-Allow-Origin", "*"},
                                 {"Access-Control-Allow-Methods", "GET, POST, OPTIONS"},
@@ -199,12 +262,11 @@ int TTranslationServer::Bind() {
 }
 
 void TTranslationServer::Serve() {
-    if (!stopping_) http_->listen_after_bind();
+    if (!http_->Stopping()) http_->listen_after_bind();
 }
 
 void TTranslationServer::Stop() {
-    stopping_ = true;
-    http_->stop();
+    http_->Halt();
 }
 
 void TTranslationServer::Route() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -47,7 +46,6 @@ private:
     TSharedDictionary& dictionary_;
     const TServerOptions options_;
     std::counting_semaphore<> requestsAtOnce_;
-    std::atomic<bool> stopping_ = false;
     std::unique_ptr<THttpServer> http_;
 };
 

@@ -1,6 +1,10 @@
 #include "cli/TranslationServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -252,6 +256,81 @@ TEST_F(TranslationServerTest, ReloadNeverDropsARequestAndAFailedOneKeepsTheDicti
     for (std::thread& client : clients) client.join();
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(Translate({{"q", kRussian}, {"source", "ru"}, {"target", "be"}})["translatedText"], kBelarusian);
+}
+
+// A connection of the test's own, to send a request in pieces.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        timeval timeout{3, 0};  // a server that answers nothing fails the test, not hangs it
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    }
+    ~RawConnection() { ::close(fd_); }
+
+    bool Connected() const { return connected_; }
+    void Send(const std::string& bytes) const { ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size())); }
+    // What the server sends until it has sent `end` or closed the
+    // connection; "timed out" after it when it does neither.
+    std::string ReadUntil(std::string_view end = {}) const {
+        std::string got;
+        char buffer[4096];
+        while (end.empty() || !got.ends_with(end)) {
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n == 0) return got;
+            if (n < 0) return got + "timed out";
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+std::string PostRequest(const std::string& body) {
+    return "POST /translate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_F(TranslationServerTest, AHalfSentRequestHoldsUpNoOther) {
+    TServerOptions options;
+    options.threads = 1;  // even the only turn on the dictionary stays free
+    Start(options);
+    const std::string request = PostRequest(json({{"q", kRussian}, {"source", "ru"}, {"target", "be"}}).dump());
+    const std::string answer = json({{"translatedText", kBelarusian}}).dump();
+    RawConnection stalled(port_);
+    ASSERT_TRUE(stalled.Connected());
+    stalled.Send(request.substr(0, request.size() / 2));
+    EXPECT_EQ(Translate({{"q", kRussian}, {"source", "ru"}, {"target", "be"}})["translatedText"], kBelarusian);
+    // and the stalled one is served once the rest of it comes
+    stalled.Send(request.substr(request.size() / 2));
+    EXPECT_TRUE(stalled.ReadUntil(answer).ends_with(answer));
+}
+
+TEST_F(TranslationServerTest, StoppingAnswersTheRequestsUnderWayAndClosesIdleConnections) {
+    Start();
+    const std::string request = PostRequest(json({{"q", kRussian}, {"source", "ru"}, {"target", "be"}}).dump());
+    const std::string answer = json({{"translatedText", kBelarusian}}).dump();
+    RawConnection unused(port_), keptAlive(port_), halfSent(port_);
+    ASSERT_TRUE(unused.Connected() && keptAlive.Connected() && halfSent.Connected());
+    keptAlive.Send(request);
+    ASSERT_TRUE(keptAlive.ReadUntil(answer).ends_with(answer));
+    halfSent.Send(request.substr(0, 40));
+
+    server_->Stop();
+    EXPECT_EQ(unused.ReadUntil(), "");
+    EXPECT_EQ(keptAlive.ReadUntil(), "");
+    halfSent.Send(request.substr(40));
+    // answered, and then closed
+    const std::string last = halfSent.ReadUntil();
+    EXPECT_TRUE(last.starts_with("HTTP/1.1 200")) << last;
+    EXPECT_TRUE(last.ends_with(answer)) << last;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
