@@ -4,7 +4,8 @@
 # prints words per second of processor time and the ratio kunimor / peer.
 #   scripts/bench.sh [--dict DIR] [RUSSIAN_TEXT BELARUSIAN_TEXT]
 # Without texts the dev set's Russian and Belarusian columns, repeated five
-# times (about 300,000 words each), are used.
+# times (about 300,000 words each), are used. Last, the desktop window's
+# start: how long until it shows with the dictionary usable.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dict=$root/build/bin/data
@@ -43,3 +44,8 @@ for dir in ru-be be-ru; do
   awk -v d="$dir" -v o="$ours" -v t="$theirs" \
     'BEGIN { printf "%s: kunimor %d words/s, peer %d words/s, ratio %.1f\n", d, o, t, o / t }'
 done
+
+window=$root/build/bin/window_ready
+if [ -x "$window" ]; then
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$window" "$dict" 2>/dev/null | grep '^window ready'
+fi

@@ -91,6 +91,17 @@ std::string SpecialEtalonForms() {
     return forms;
 }
 
+// Moves t to its entry numbered no (a unique key), or says there is none.
+// The passes of a translation load the same entry several times in a row,
+// so a cursor already on it stays, when staying cannot differ from landing
+// on it again: no edit pending, no filter, no recalculation, not at an end.
+bool LocateNo(Table& t, int noField, int32_t no) {
+    if (t.Active() && t.EditState() == Table::State::Browse && !t.Filtered() && !t.recalcOnFetch && t.HasRecord() &&
+        !t.Eof() && !t.Bof() && !t.IsNull(noField) && t.GetInt(noField) == no)
+        return true;
+    return t.Locate("No", {Value(no)});
+}
+
 }  // namespace
 
 TBelModule::TBelModule() {
@@ -248,7 +259,7 @@ void TBelModule::LoadEtalon(int lang, int16_t etalonNo) {
         return;
     }
     Table& t = EtalonTable(lang);
-    if (etalonNo > 0 && !t.Locate("No", {Value(int32_t{etalonNo})})) DeadLink(etalonNo, t);
+    if (etalonNo > 0 && !LocateNo(t, EtalonField::No, etalonNo)) DeadLink(etalonNo, t);
     CurEtalon.No = static_cast<int16_t>(t.GetInt(EtalonField::No));
     CurEtalon.Osnova = t.GetString(EtalonField::Osnova);
     CurEtalon.Kind = static_cast<uint8_t>(t.GetInt(EtalonField::Kind));
@@ -259,7 +270,7 @@ void TBelModule::LoadEtalon(int lang, int16_t etalonNo) {
 
 void TBelModule::LoadWord(int lang, int32_t wordNo) {
     Table& t = WordsTable(lang);
-    if (wordNo > 0 && !t.Locate("No", {Value(wordNo)})) DeadLink(wordNo, t);
+    if (wordNo > 0 && !LocateNo(t, WordsField::No, wordNo)) DeadLink(wordNo, t);
     CurWord.EtalonNo = static_cast<int16_t>(t.GetInt(WordsField::EtalonNo));
     CurWord.Tag = static_cast<int16_t>(t.GetInt(WordsField::Tag));
     CurWord.Osnova = t.GetString(WordsField::Osnova);
@@ -267,7 +278,7 @@ void TBelModule::LoadWord(int lang, int32_t wordNo) {
     if (CurWord.EtalonNo == 0) {
         // Paradigm 0 is a real paradigm here, not "the current record".
         Table& e = EtalonTable(lang);
-        if (!e.Locate("No", {Value(int32_t{0})})) DeadLink(0, e);
+        if (!LocateNo(e, EtalonField::No, 0)) DeadLink(0, e);
     }
     LoadEtalon(lang, CurWord.EtalonNo);
 }

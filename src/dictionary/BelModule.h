@@ -5,6 +5,7 @@
 #include "dictionary/Schema.h"
 #include "dictionary/SeekCache.h"
 #include "dictionary/TagCodes.h"
+#include "dictionary/TranslationCache.h"
 #include "store/Table.h"
 #include "dictionary/WordFormProc.h"
 
@@ -51,6 +52,8 @@ public:
     TIndexManager IndexManager;
     // Stem seeking's results for the words already sought.
     TSeekCache SeekCache;
+    // Translation lookup's results for the readings already looked up, while a translation runs.
+    TTranslationCache TranslationCache;
 
     // Loads every table and checks the special words. Returns whether the
     // whole dictionary loaded; raises when a table or a special entry is
@@ -132,6 +135,9 @@ private:
     void LoadTable(Table& t, const TableSpec& spec, const std::string& dataDir);
     void FindSpecialWord(int lang, const std::string& stem, int kind, const std::string& lemma, bool isProtected);
     void FindSpecialEtalon(int lang);
+    // ForEachTranslation without the cache: follows every link of the entry.
+    bool FollowLinks(int32_t no, int sourceKind, const TWordFormProc& proc, int startAlt, int form);
+    TTranslationStamp TranslationStamp() const;
     void FillCollocFromCurrent(const Table& t);
     [[noreturn]] void DeadLink(int32_t no, const Table& t) const;
 

@@ -11,6 +11,8 @@
 #include "ground/Cp1251Literal.h"
 #include "ground/FormatText.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace kunimor {
@@ -139,6 +141,34 @@ FormHalves MainFormHalves(TBelModule& m, int lang, int32_t no) {
 }  // namespace
 
 bool TBelModule::ForEachTranslation(int32_t no, int sourceKind, const TWordFormProc& proc, int startAlt, int form) {
+    if (!TranslationCache.Enabled()) return FollowLinks(no, sourceKind, proc, startAlt, form);
+    const TTranslationQuery query{no, SourceLang, sourceKind, form, startAlt != 0 ? 1 : 0, UseAltForms};
+    const TTranslationStamp stamp = TranslationStamp();
+    // Held, not referenced: a report that looks up again may replace the entry.
+    auto known = TranslationCache.Find(query, stamp);
+    if (!known) {
+        auto result = std::make_shared<TTranslationCache::TResult>();
+        FollowLinks(no, sourceKind, [&](const TWordFormArgs& args) { result->reports.push_back(args); }, startAlt, form);
+        // A lookup that changed the tables found what no single state of them gives.
+        if (TranslationStamp() == stamp) TranslationCache.Remember(query, stamp, result);
+        known = std::move(result);
+    } else if (known->reports.empty() && AdvTrans && LinksOf(tblTrans(), SourceLang, no).empty()) {
+        ReportNoTranslation(*this, no);  // as a lookup that follows the links says it each time
+    }
+    if (!proc)
+        return std::any_of(known->reports.begin(), known->reports.end(),
+                           [](const TWordFormArgs& args) { return args.Priority <= kLowestUsablePriority; });
+    for (const TWordFormArgs& args : known->reports) proc(args);
+    return !known->reports.empty();
+}
+
+TTranslationStamp TBelModule::TranslationStamp() const {
+    return {Tbl(TableId::Trans).Generation(),   Tbl(TableId::WordsB).Generation(),  Tbl(TableId::WordsR).Generation(),
+            Tbl(TableId::EtalonB).Generation(), Tbl(TableId::EtalonR).Generation(), Tbl(TableId::CollocB).Generation(),
+            Tbl(TableId::CollocR).Generation()};
+}
+
+bool TBelModule::FollowLinks(int32_t no, int sourceKind, const TWordFormProc& proc, int startAlt, int form) {
     // Read whole first: the callback may query the module and move the link table.
     const std::vector<TransLink> links = LinksOf(tblTrans(), SourceLang, no);
     if (links.empty()) {

@@ -83,6 +83,28 @@ long Index::StampedPosition(const Record* r, uint64_t stamp) const {
     return p >= 0 && refs[static_cast<size_t>(p)] == r ? p : -1;
 }
 
+bool Index::BuildNumberStarts(int slot) const {
+    // A gap this wide between two numbers in use starts a new run rather than filling the table.
+    constexpr int64_t kWidestFilledGap = 256;
+    numberRuns_.clear();
+    numberStarts_.clear();
+    if (!ordered || refs.empty()) return false;
+    const size_t limit = 4 * refs.size() + 1024;  // beyond it the table would be mostly gaps
+    int64_t next = 0;  // the number the table has reached in the current run
+    for (size_t p = 0; p < refs.size(); ++p) {
+        const int64_t v = refs[p]->ints[slot];
+        if (p > 0 && v < next) continue;  // a repeat of the last number
+        if (numberRuns_.empty() || v - next > kWidestFilledGap) {
+            numberRuns_.push_back({static_cast<int32_t>(v), static_cast<uint32_t>(numberStarts_.size())});
+            next = v;
+        }
+        if (numberStarts_.size() + static_cast<size_t>(v - next) + 1 > limit) return false;
+        numberStarts_.insert(numberStarts_.end(), static_cast<size_t>(v - next) + 1, static_cast<uint32_t>(p));
+        next = v + 1;
+    }
+    return true;
+}
+
 size_t Index::StampedLowerBound(int32_t key, uint64_t stamp) const {
     const int slot = keys.front().slot;
     auto search = [&] {
@@ -92,23 +114,18 @@ size_t Index::StampedLowerBound(int32_t key, uint64_t stamp) const {
     };
     if (numberStamp_ != stamp) {
         if (!numberLookups_.WorthTable(stamp)) return search();
-        numberStarts_.clear();
-        if (!ordered || refs.empty()) return search();
-        const int64_t first = refs.front()->ints[slot], last = refs.back()->ints[slot];
-        // Numbers spread far wider than the records would make a sparse table: search instead.
-        if (last - first > static_cast<int64_t>(4 * refs.size() + 1024)) return search();
-        numberBase_ = static_cast<int32_t>(first);
-        numberStarts_.resize(static_cast<size_t>(last - first + 1));
-        size_t p = 0;
-        for (int64_t v = first; v <= last; ++v) {
-            while (refs[p]->ints[slot] < v) ++p;
-            numberStarts_[static_cast<size_t>(v - first)] = static_cast<uint32_t>(p);
-        }
+        if (!BuildNumberStarts(slot)) return search();
         numberStamp_ = stamp;
     }
-    if (key < numberBase_) return 0;
-    const auto offset = static_cast<size_t>(int64_t{key} - numberBase_);
-    return offset < numberStarts_.size() ? numberStarts_[offset] : refs.size();
+    // The last run that starts at or below key.
+    const auto after = std::partition_point(numberRuns_.begin(), numberRuns_.end(),
+                                            [&](const NumberRun& run) { return run.first <= key; });
+    if (after == numberRuns_.begin()) return 0;
+    const NumberRun& run = *(after - 1);
+    const size_t end = after == numberRuns_.end() ? numberStarts_.size() : after->offset;
+    const size_t at = run.offset + static_cast<size_t>(int64_t{key} - run.first);
+    if (at < end) return numberStarts_[at];
+    return after == numberRuns_.end() ? refs.size() : numberStarts_[after->offset];
 }
 
 void Index::Remove(const Record* r) {

@@ -59,7 +59,9 @@ public:
     long StampedPosition(const Record* r, uint64_t stamp) const;
     // LowerBound({key}) for an index whose first key field is a number, read
     // like StampedPosition from a table of where each number starts: the
-    // dictionary looks its entries up by number for nearly every word.
+    // dictionary looks its entries up by number for nearly every word. The
+    // table covers the runs of numbers the records use (words, and far above
+    // them collocations), not the gaps between them.
     size_t StampedLowerBound(int32_t key, uint64_t stamp) const;
     // Re-sorts refs (kept stable) when they are not in key order.
     void Sort();
@@ -88,8 +90,16 @@ private:
     mutable LookupRun positionLookups_, numberLookups_;
     mutable std::vector<int32_t> positions_;  // by record id; -1: not in refs
     mutable uint64_t positionsStamp_ = 0;     // 0: none built
-    mutable std::vector<uint32_t> numberStarts_;  // by key - numberBase_
-    mutable int32_t numberBase_ = 0;
+    // Numbers from first on, up to the next run's first, start at
+    // numberStarts_[offset + number - first] while that is below the next
+    // run's offset; past them, where the next run starts.
+    struct NumberRun {
+        int32_t first = 0;
+        uint32_t offset = 0;
+    };
+    bool BuildNumberStarts(int slot) const;
+    mutable std::vector<NumberRun> numberRuns_;
+    mutable std::vector<uint32_t> numberStarts_;
     mutable uint64_t numberStamp_ = 0;  // 0: none built
 };
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "dictionary/BelModule.h"
 #include "ground/Direction.h"
 #include "ground/Error.h"
 #include "ground/Alphabet.h"
@@ -46,6 +47,20 @@ int TranslatePiece(TBelModule& module, int pieceStart, const TTranslateCallbacks
     return nextPiece;
 }
 
+// Lets translation lookup answer the readings a text repeats from what it
+// found before, for as long as the text is translated.
+class TCachedLookups {
+public:
+    explicit TCachedLookups(TBelModule& module) : module_(module), was_(module.TranslationCache.Enable(true)) {}
+    TCachedLookups(const TCachedLookups&) = delete;
+    TCachedLookups& operator=(const TCachedLookups&) = delete;
+    ~TCachedLookups() { module_.TranslationCache.Enable(was_); }
+
+private:
+    TBelModule& module_;
+    const bool was_;
+};
+
 }  // namespace
 
 void TranslateText(TBelModule& module, std::string text, const TTranslateCallbacks& callbacks) {
@@ -57,6 +72,7 @@ void TranslateText(TBelModule& module, std::string text, const TTranslateCallbac
     SourceText = std::move(text);
     SetAlphabet(SourceLang);
     const int total = static_cast<int>(SourceText.size());
+    const TCachedLookups cached(module);
     int pos = 1;
     while (!AbortFlag && pos <= total) {
         pos = TranslatePiece(module, pos, callbacks);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -433,6 +434,22 @@ TEST_F(TableEdit, NumberLookupsSeeEveryChange) {
     EXPECT_TRUE(foundBy(7));
     EXPECT_FALSE(foundBy(0));
     EXPECT_FALSE(foundBy(-1));
+}
+
+// The table of where each number starts covers the runs of numbers in use,
+// words low and collocations from 5,000,000 on, with the gaps between them:
+// every number must give the same position as a search would.
+TEST_F(TableEdit, NumberLookupsAcrossDistantRuns) {
+    for (int32_t no : {12, 5'000'001, 10, 5'000'000, 40, 5'000'400, 2'000}) Add(no, "рук");  // beside words 1-9
+    TIndexedRecords numbers(*t, "NoInd");
+    std::vector<int32_t> sorted;
+    for (std::size_t p = 0; const Record* r = numbers.At(p); ++p) sorted.push_back(numbers.Number(*r, 0));
+    for (int lookup = 0; lookup < 100; ++lookup) numbers.LowerBound(1);  // enough to build the table
+    for (int32_t no : {-7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 39, 40, 41, 300, 1'999, 2'000, 2'001, 4'999'999, 5'000'000,
+                       5'000'001, 5'000'002, 5'000'399, 5'000'400, 5'000'401, 2'000'000'000}) {
+        const auto expected = static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), no) - sorted.begin());
+        EXPECT_EQ(numbers.LowerBound(no), expected) << no;
+    }
 }
 
 // Editing a field that is not part of the key must not reorder records with equal keys.
