@@ -7,6 +7,7 @@
 #include "dictionary/TagCodes.h"
 #include "store/Table.h"
 #include "dictionary/WordFormProc.h"
+#include "morphology/WordPrefixes.h"
 
 #include <functional>
 #include <map>
@@ -51,6 +52,9 @@ public:
     TIndexManager IndexManager;
     // Stem seeking's results for the words already sought.
     TSeekCache SeekCache;
+    // The prefix pairs (wordprefix.ini) the word editors propose translations
+    // by and translation reads an unknown word through; the program loads them.
+    TWordPrefixes WordPrefixes;
 
     // Loads every table and checks the special words. Returns whether the
     // whole dictionary loaded; raises when a table or a special entry is
