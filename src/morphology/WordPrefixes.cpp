@@ -54,7 +54,8 @@ TWordPrefixes TWordPrefixes::Parse(const std::string& text) {
 
 bool TWordPrefixes::HasKnownPrefix(const std::string& word, int lang) const {
     for (size_t n = word.size() > 0 ? word.size() - 1 : 0; n >= 1; --n)
-        if (!PairsOf(lang, word.substr(0, n)).empty()) return true;
+        for (const TPair& pair : PairsOf(lang, word.substr(0, n)))
+            if (pair.joins == TJoins::Verbs) return true;
     return false;
 }
 

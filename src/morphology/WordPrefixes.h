@@ -27,7 +27,8 @@ public:
     static TWordPrefixes Load(const std::filesystem::path& file);
     static TWordPrefixes Parse(const std::string& text);
 
-    // Whether a proper prefix of word (shorter than it) is a prefix of lang.
+    // Whether a proper prefix of word (shorter than it) is a prefix of lang
+    // that joins verbs: a new verb with one is taken as perfective.
     bool HasKnownPrefix(const std::string& word, int lang) const;
 
     // The pairs, last line first, whose lang side is prefix.
