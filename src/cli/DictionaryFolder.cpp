@@ -1,5 +1,6 @@
 #include "cli/DictionaryFolder.h"
 
+#include "dictionary/DataFolder.h"
 #include "ground/Error.h"
 #include "ground/PathText.h"
 
@@ -9,6 +10,8 @@ void OpenDictionaryFolder(TBelModule& module, const std::filesystem::path& dataD
     std::string dir = dataDir.string();
     if (!dir.ends_with('/')) dir += '/';
     if (!module.OpenDictionary(dir)) throw Error(PathText(dataDir) + ": the dictionary did not load whole");
+    if (const std::filesystem::path prefixes = WordPrefixFile(dataDir); !prefixes.empty())
+        module.WordPrefixes = TWordPrefixes::Load(prefixes);
 }
 
 TBelModule& CommandModule() {

@@ -6,8 +6,9 @@
 
 namespace kunimor::cli {
 
-// Opens the dictionary files in dataDir into module; raises Error when the
-// dictionary did not load whole.
+// Opens the dictionary files in dataDir into module, with the word prefix
+// list that goes with it; raises Error when the dictionary did not load
+// whole or the prefix list has a bad character.
 void OpenDictionaryFolder(TBelModule& module, const std::filesystem::path& dataDir);
 
 // The data module of a command, never destroyed: the process ends with the

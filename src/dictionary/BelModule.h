@@ -8,6 +8,7 @@
 #include "dictionary/TranslationCache.h"
 #include "store/Table.h"
 #include "dictionary/WordFormProc.h"
+#include "morphology/WordPrefixes.h"
 
 #include <functional>
 #include <map>
@@ -54,6 +55,9 @@ public:
     TSeekCache SeekCache;
     // Translation lookup's results for the readings already looked up, while a translation runs.
     TTranslationCache TranslationCache;
+    // The prefix pairs (wordprefix.ini) the word editors propose translations
+    // by and translation reads an unknown word through; the program loads them.
+    TWordPrefixes WordPrefixes;
 
     // Loads every table and checks the special words. Returns whether the
     // whole dictionary loaded; raises when a table or a special entry is

@@ -3,12 +3,12 @@
 #include "dictionary/BelModule.h"
 #include "dictionary/Schema.h"
 #include "dictionary/TagCodes.h"
-#include "ground/Alphabet.h"
 #include "ground/Cp1251Literal.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "ground/LetterCase.h"
 #include "morphology/FormSynthesis.h"
+#include "morphology/PrefixJunction.h"
 #include "morphology/WordKind.h"
 #include "morphology/WordPrefixes.h"
 #include "store/IndexedRecords.h"
@@ -22,7 +22,6 @@ namespace kunimor {
 namespace {
 
 constexpr size_t kMaxRest = 255;
-constexpr CharSet kVoiceless{"кпстфхцчш"_cp1251};
 
 // The first word with exactly this stem whose kind fits (any verb for a verb).
 int32_t WordWithStem(TBelModule& module, const std::string& stem, int kind) {
@@ -44,22 +43,6 @@ int32_t WordWithStem(TBelModule& module, const std::string& stem, int kind) {
         if (wordKind == kind || (IsVerb(kind) && IsVerb(wordKind))) return no;
     }
     return 0;
-}
-
-// The target prefix fitted to the word after it.
-std::string Joined(std::string prefix, std::string word) {
-    if (TargetLang == kBelarusian && !word.empty()) {
-        const char first = word.front();
-        const char last = prefix.empty() ? '\0' : prefix.back();
-        if (!prefix.empty() && kAllVowels.Contains(last) && first == U'у'_cp1251) {
-            word.front() = U'ў'_cp1251;
-        } else if (last == U'з'_cp1251 || last == U'с'_cp1251) {
-            const bool dys = prefix == "дыз"_cp1251 || prefix == "дыс"_cp1251;
-            const bool voiced = dys ? kBelVowels.Contains(first) : !kVoiceless.Contains(first);
-            prefix.back() = voiced ? U'з'_cp1251 : U'с'_cp1251;
-        }
-    }
-    return prefix + word;
 }
 
 }  // namespace
@@ -87,7 +70,7 @@ void TranslateByPrefix(TBelModule& module, const TWordPrefixes& prefixes, const 
         }, 0, 1);
         for (const TWordPrefixes::TPair& pair : pairs)
             for (const std::string& translation : translations)
-                list.push_back(Joined(TargetLang == kBelarusian ? pair.bel : pair.rus, translation));
+                list.push_back(JoinPrefix(TargetLang, TargetLang == kBelarusian ? pair.bel : pair.rus, translation));
     }
 }
 

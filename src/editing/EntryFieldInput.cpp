@@ -88,6 +88,12 @@ std::pair<char, bool> MapTypedChar(int lang, char typed) {
     return {mapped, mapped != typed};
 }
 
+char LayoutLetter(int lang, char typed) {
+    const bool cyrillic = typed != '\'' && (LettersOf(kRussian).letters.Contains(typed) ||
+                                             LettersOf(kBelarusian).letters.Contains(typed));
+    return cyrillic ? MapTypedChar(lang, typed).first : typed;
+}
+
 std::string NormalizeEditText(int lang, std::string_view text) {
     std::string result = LowerCaseCyr(text);
     NormalizeWord(lang, result);

@@ -38,6 +38,12 @@ int KeyOfTypedChar(char c, bool& shift);
 // keyboard to the language).
 std::pair<char, bool> MapTypedChar(int lang, char typed);
 
+// What a key gives in free text of language lang (a glossary) once the
+// keyboard is switched to lang: a Cyrillic letter the language lacks
+// becomes its letter on the same key (и, щ, ъ are і, ў, ' in Belarusian,
+// і and ў are и and щ in Russian); anything else, Latin too, stays.
+char LayoutLetter(int lang, char typed);
+
 // The text lower-cased and normalised as the dictionary stores it.
 std::string NormalizeEditText(int lang, std::string_view text);
 

@@ -104,16 +104,19 @@ void TWordArticle::AddTranslations(TArticleRow& row) {
         t.LinkFlags = participle ? 0 : LinkFlags(link.tag, TargetLang);
         if (IsCollocNo(link.target)) {
             t.TargetTag = m_.CurColloc.Tag;
-            const TKeyForms target = CollocKeyForms(m_, TargetLang);
-            t.SgForm = target.sg;
-            t.PlForm = target.pl;
+            if (participle && TargetLang == kBelarusian) {
+                t.SgForm = ParticipleText(link.target, t.ParticipleSlot);
+            } else {
+                const TKeyForms target = CollocKeyForms(m_, TargetLang);
+                t.SgForm = target.sg;
+                t.PlForm = target.pl;
+            }
         } else {
             t.TargetTag = m_.CurWord.Tag;
             const std::string forms = m_.CurWord.EtalonNo >= 0 ? m_.CurEtalon.Forms : std::string();
             if (kind == kNoun) t.Animacy = Animacy(forms, m_.CurEtalon.RodChislo == kRodMasculine, kNoun);
             if (participle && TargetLang == kBelarusian) {
-                TryBuildForm(kBelarusian, m_.CurWord.Osnova, forms, true, t.SgForm, false,
-                             ParticipleSlotForm(t.ParticipleSlot));
+                t.SgForm = ParticipleText(link.target, t.ParticipleSlot);
             } else {
                 const TKeyForms target = KeyForms(TargetLang, row.Kind, m_.CurWord.Osnova, forms, t.TargetTag);
                 t.SgForm = target.sg;
@@ -159,12 +162,25 @@ TArticleRow TWordArticle::CollocRow(int32_t no) {
     return row;
 }
 
-// Each participle of a Belarusian verb is a row of its own, plain and
-// negated, with the translations linked to that participle.
+std::string TWordArticle::ParticipleText(int32_t no, int slot) {
+    const int form = ParticipleSlotForm(slot);
+    std::string text;
+    if (IsCollocNo(no)) {
+        m_.LoadColloc(kBelarusian, no);
+        text = m_.CollocText(kBelarusian, m_.CurColloc, 0, form);
+    } else {
+        m_.LoadWord(kBelarusian, no);
+        if (m_.CurWord.EtalonNo >= 0)
+            TryBuildForm(kBelarusian, m_.CurWord.Osnova, m_.CurEtalon.Forms, true, text, false, form);
+    }
+    return text;
+}
+
+// Each participle of a Belarusian verb or verb collocation is a row of its
+// own, plain and negated, with the translations linked to that participle.
 void TWordArticle::AddParticipleRows(TArticleRow verb) {
     for (int slot = 1; slot <= 4; ++slot) {
-        std::string form;
-        TryBuildForm(kBelarusian, verb.Osnova, verb.Forms, true, form, false, ParticipleSlotForm(slot));
+        const std::string form = ParticipleText(verb.No, slot);
         if (form.empty()) continue;
         for (bool negated : {false, true}) {
             TArticleRow row;
@@ -211,7 +227,9 @@ void TWordArticle::Build(int32_t no, int participleSlot, bool negated) {
 void TWordArticle::Rebuild() {
     Rows.clear();
     if (IsCollocNo(requested_)) {
-        if (m_.CollocTable(SourceLang).Locate("No", {Value(requested_)})) Rows.push_back(CollocRow(requested_));
+        if (!m_.CollocTable(SourceLang).Locate("No", {Value(requested_)})) return;
+        Rows.push_back(CollocRow(requested_));
+        if (IsVerb(Rows.back().Kind) && SourceLang == kBelarusian) AddParticipleRows(Rows.back());
         return;
     }
     std::vector<int32_t> similar;
@@ -291,6 +309,17 @@ void TWordArticle::SetLinkFlags(int row, int trans, int flags) {
 void TWordArticle::DeleteTranslation(int row, int trans) {
     const TArticleRow& r = Rows.at(static_cast<size_t>(row));
     m_.DeleteLink(r.No, r.Trans.at(static_cast<size_t>(trans)).No);
+    Rebuild();
+}
+
+void TWordArticle::SetParticipleTarget(int row, int trans, int32_t no, int slot, bool negated) {
+    const TArticleRow& r = Rows.at(static_cast<size_t>(row));
+    TArticleTrans t = r.Trans.at(static_cast<size_t>(trans));
+    if (t.No != no) m_.DeleteLink(r.No, t.No);
+    t.No = no;
+    t.ParticipleSlot = slot;
+    t.Negated = negated;
+    WriteLink(r, t);
     Rebuild();
 }
 

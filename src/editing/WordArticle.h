@@ -80,6 +80,9 @@ public:
     void MovePriority(int row, int trans, bool up);
     void SetLinkFlags(int row, int trans, int flags);
     void DeleteTranslation(int row, int trans);
+    // Makes a participle translation the participle of slot (1-4, negated or
+    // not) of Belarusian verb or verb collocation no, keeping its priority.
+    void SetParticipleTarget(int row, int trans, int32_t no, int slot, bool negated);
 
     TArticleExtras Extras(int row) const;
     // Writes the row's extras as its Tag (and, with propagateTheme, the
@@ -134,6 +137,9 @@ private:
     std::vector<std::string> Prefixes(int32_t no);
     TArticleRow WordRow(int32_t no);
     TArticleRow CollocRow(int32_t no);
+    // The participle of slot 1-4 of a Belarusian verb or verb collocation;
+    // empty when it lacks that form.
+    std::string ParticipleText(int32_t no, int slot);
     void AddParticipleRows(TArticleRow verb);
     void AddTranslations(TArticleRow& row);
 

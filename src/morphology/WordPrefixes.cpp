@@ -33,12 +33,16 @@ TWordPrefixes TWordPrefixes::Parse(const std::string& text) {
     TWordPrefixes prefixes;
     std::istringstream lines(text);
     int number = 0;
+    TJoins joins = TJoins::Verbs;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        TPair pair{line.substr(0, eq), line.substr(eq + 1)};
+        if (eq == std::string::npos) {
+            if (line.starts_with('[')) joins = line == "[nouns and adjectives]" ? TJoins::NounsAndAdjectives : TJoins::Verbs;
+            continue;
+        }
+        TPair pair{line.substr(0, eq), line.substr(eq + 1), joins};
         if (!AllLower(kBelarusian, pair.bel) || !AllLower(kRussian, pair.rus))
             throw Error(FormatText("Bad character in wordprefix.ini, line %d \"%s\"", {std::to_string(number), line}));
         pair.rus.resize(std::min(pair.rus.size(), kLongestPrefix));
@@ -50,7 +54,8 @@ TWordPrefixes TWordPrefixes::Parse(const std::string& text) {
 
 bool TWordPrefixes::HasKnownPrefix(const std::string& word, int lang) const {
     for (size_t n = word.size() > 0 ? word.size() - 1 : 0; n >= 1; --n)
-        if (!PairsOf(lang, word.substr(0, n)).empty()) return true;
+        for (const TPair& pair : PairsOf(lang, word.substr(0, n)))
+            if (pair.joins == TJoins::Verbs) return true;
     return false;
 }
 

@@ -1,11 +1,13 @@
 #include "translator/Segmentation.h"
 
+#include <optional>
 #include <string>
 
 #include "dictionary/BelModule.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "ground/Alphabet.h"
+#include "dictionary/PrefixedWordSeeker.h"
 #include "dictionary/StemSeeker.h"
 #include "ground/CharClasses.h"
 #include "ground/Cp1251Literal.h"
@@ -59,6 +61,45 @@ private:
     bool afterBlank_ = false;
 };
 
+// Whether nothing but punctuation stands between pos and the start of its
+// line or sentence.
+bool StartsLine(int pos) {
+    for (--pos; pos >= 1; --pos) {
+        const char c = At(pos);
+        if (c == '\n' || c == '\r' || c == ':' || SentenceEndChars().Contains(c)) return true;
+        if (SrcLetters().Contains(c) || (c >= '0' && c <= '9')) return false;
+    }
+    return true;
+}
+
+bool AnyTranslated(TBelModule& module, const TWordForm* readings) {
+    for (const TWordForm* r = readings; r; r = r->Next)
+        if (module.ForEachTranslation(r->WordNo, r->Kind, nullptr, r->FormVar, r->Form)) return true;
+    return false;
+}
+
+// A word the dictionary lacks, or has without a translation, may be a listed
+// prefix and a known word; its readings are then guesses, and shown as
+// such. Words that start a collocation or are handled specially keep their
+// own readings.
+void ReadThroughPrefix(TBelModule& module, const std::string& word, TWordEl& el) {
+    // A capital inside a sentence is mostly a name.
+    if (module.WordPrefixes.Pairs.empty() || (el.CaseKind == TCasePattern::csCapital && !StartsLine(el.StartPos)))
+        return;
+    for (const TWordForm* r = el.Readings; r; r = r->Next)
+        if (r->StartsColloc || r->IsSpecial) return;
+    if (AnyTranslated(module, el.Readings)) return;
+    TWordForm* readings = nullptr;
+    TCandidateLookup lookup{SourceLang, 0, &readings};
+    const std::optional<std::string> prefix =
+        SeekPrefixedWord(module, module.WordPrefixes, word, CollectReading(module, lookup));
+    if (!prefix) return;
+    FreeWordForms(el.Readings);
+    el.Readings = readings;
+    el.TargetPrefix = *prefix;
+    for (TWordForm* r = el.Readings; r; r = r->Next) r->Inexact = true;
+}
+
 bool EndsOnBoundary(std::string_view abbr, int next) {
     return DelimiterChars().Contains(abbr.back()) || next > TextLength() || DelimiterChars().Contains(At(next));
 }
@@ -89,8 +130,7 @@ bool LookupHyphenedWord(TBelModule& module, TWordEl& el) {
     const int wordEnd = el.EndPos;
     el.EndPos = end;
     LookupElement(module, el);
-    for (const TWordForm* r = el.Readings; r; r = r->Next)
-        if (module.ForEachTranslation(r->WordNo, r->Kind, nullptr, r->FormVar, r->Form)) return true;
+    if (AnyTranslated(module, el.Readings)) return true;
     FreeWordForms(el.Readings);
     el.EndPos = wordEnd;
     el.Text.clear();
@@ -141,6 +181,7 @@ void LookupElement(TBelModule& module, TWordEl& el) {
     else if (word.front() == U'ў'_cp1251) word.front() = U'у'_cp1251;
     TCandidateLookup lookup{SourceLang, 0, &el.Readings};
     SeekWord(module, word, CollectReading(module, lookup));
+    ReadThroughPrefix(module, word, el);
     if (!el.Readings) el.Text = std::move(word);
 }
 

@@ -1,5 +1,7 @@
 #include "translator/TargetSynthesis.h"
 
+#include <algorithm>
+
 #include "dictionary/BelModule.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
@@ -8,6 +10,7 @@
 #include "morphology/WordKind.h"
 #include "morphology/FormCodes.h"
 #include "morphology/FormSynthesis.h"
+#include "morphology/PrefixJunction.h"
 #include "ground/Cp1251Literal.h"
 #include "ground/LetterCase.h"
 #include "translator/ElementList.h"
@@ -76,6 +79,15 @@ std::string RelativeClause(TBelModule& module, const TWordForm& t, bool& alt) {
     return text;
 }
 
+// The translation of a word read through a prefix, the prefix joined to
+// its verb: the last word of a relative clause (які перачытаў), else the first.
+std::string WithPrefix(const std::string& prefix, std::string text, const TWordForm& t) {
+    if (prefix.empty()) return text;
+    const size_t start = t.PartCode != 0 ? text.rfind(' ') + 1 : 0;  // npos + 1 is 0
+    const size_t end = std::min(text.find(' ', start), text.size());
+    return text.substr(0, start) + JoinPrefix(TargetLang, prefix, text.substr(start, end - start)) + text.substr(end);
+}
+
 }  // namespace
 
 std::string SynthesizeTranslation(TBelModule& module, TWordForm& t, bool& alt) {
@@ -97,7 +109,7 @@ void SynthesizePiece(TBelModule& module) {
     for (TWordEl* el = ElementList; el; el = el->Next) {
         if (el->IsAbbr || !el->Readings) continue;
         if (el->Trans)
-            el->Text = SynthesizeTranslation(module, *el->Trans, alt);
+            el->Text = WithPrefix(el->TargetPrefix, SynthesizeTranslation(module, *el->Trans, alt), *el->Trans);
         else
             el->Text = LowerCaseCyr(WrittenText(*el));
     }

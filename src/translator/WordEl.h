@@ -36,6 +36,9 @@ struct TWordEl {
     TCasePattern CaseKind = TCasePattern::csLower;
     TWordForm* Readings = nullptr;
     TWordForm* Trans = nullptr;
+    // A word read as a listed prefix and a known word: the target prefix to
+    // join to its translation (empty for a word read whole).
+    std::string TargetPrefix;
     uint8_t KindSum = 0;
     uint8_t Role = 0;
     uint8_t TokenKind = kKnownToken;

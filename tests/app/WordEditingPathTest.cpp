@@ -23,6 +23,7 @@
 #include "ground/Language.h"
 #include "support/Text.h"
 #include "editing/ui/EntryField.h"
+#include "editing/ui/ParticipleClauseEditor.h"
 #include "editing/ui/WordArticleDialog.h"
 #include "editing/BelEditModule.h"
 #include "editing/ui/WordEditCommands.h"
@@ -273,6 +274,25 @@ TEST_F(WordEditingPath, ARussianParticipleIsOfferedItsClauseAndLinkedToTheVerbsP
     ASSERT_TRUE(m.tblTrans().Locate("RusNo;BelNo", {Value(participle), Value(int32_t{34})}));
     EXPECT_EQ(CrossCode(static_cast<int16_t>(m.tblTrans().GetInt(TransField::Tag))), 1) << "a link to чытаць's participle";
     EXPECT_EQ(TranslationOf(*window, QStringLiteral("читающий")), QStringLiteral("які чытае"));
+
+    // Правка... on the participle link opens its clause, rebuilt from the link.
+    script.Add(QStringLiteral("Словарная статья"), [](QDialog& dialog) {
+        auto& article = dynamic_cast<TfrmSlovo&>(dialog);
+        ASSERT_TRUE(article.btnEdit->isEnabled());
+        article.btnEdit->click();
+        EXPECT_EQ(article.lbTrans->item(0)->text(), QStringLiteral("які чытае"));
+        Done(article);
+    });
+    script.Add(QStringLiteral("Редактирование беларуского словосочетания-причастия спец. вида"), [](QDialog& dialog) {
+        auto& clause = dynamic_cast<TfrmEdSpecColloc&>(dialog);
+        EXPECT_EQ(clause.edtVerb->text(), QStringLiteral("чытае"));
+        clause.Done();
+    });
+    window->WordEdits->OpenOrAddWord(W("читающий"));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.unexpected.empty()) << script.unexpected.front().toStdString();
+    ASSERT_TRUE(m.tblTrans().Locate("RusNo;BelNo", {Value(participle), Value(int32_t{34})}));
+    EXPECT_EQ(CrossCode(static_cast<int16_t>(m.tblTrans().GetInt(TransField::Tag))), 1);
 }
 
 TEST_F(WordEditingPath, TheArticleRefusesBothNounFlagsAndAPluralGenderWithItsMessages) {
@@ -401,6 +421,11 @@ TEST_F(WordEditingPath, TheGlossaryTextTypedInTheArticleIsKept) {
     }
     TfrmSlovo again(window->WordEdits->Editors, 31);
     EXPECT_EQ(again.mmGlossary->toPlainText(), QStringLiteral("Друкаванае выданне."));
+
+    // Keys type the Belarusian letters the Russian layout lacks; Latin stays.
+    again.mmGlossary->clear();
+    TypeText(again.mmGlossary, QStringLiteral("щит ok"));
+    EXPECT_EQ(again.mmGlossary->toPlainText(), QStringLiteral("ўіт ok"));
 }
 
 }  // namespace

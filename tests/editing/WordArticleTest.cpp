@@ -1,9 +1,11 @@
 #include "editing/EditedDictionary.h"
 
 #include "dictionary/ParticipleLink.h"
+#include "dictionary/Schema.h"
 #include "dictionary/TagCodes.h"
 #include "editing/WordArticle.h"
 #include "ground/Direction.h"
+#include "support/FixtureDictionary.h"
 #include "support/Text.h"
 
 #include <map>
@@ -283,6 +285,42 @@ TEST_F(WordArticle, BelarusianVerbHasParticipleRowsWithTheirOwnTranslations) {
     article.MovePriority(row, 0, true);
     EXPECT_EQ(CrossCode(LinkTag(31, kChytacB)), 1);
     EXPECT_EQ(LinkPriority(LinkTag(31, kChytacB), kRussian), 1);
+}
+
+TEST_F(WordArticle, BelarusianVerbCollocationHasParticipleRowsToo) {
+    m.SetDirection(kBelarusian);
+    using namespace CollocField;
+    AddRow(m.CollocTable(kBelarusian), {{No, 5000100}, {Kind, 4}, {MainPar, 0}, {SlotNo(1), kChytacB},
+                                        {SlotNo(2), kKnigaB}, {SlotFrm(2), 4}});  // чытаць кнігу
+    article.Build(5000100);
+    std::vector<std::string> shown;
+    for (const TArticleRow& row : article.Rows) shown.push_back(U(row.Shown()));
+    EXPECT_EQ(shown, (std::vector<std::string>{"чытаць кнігу", "які чытае кнігу", "які не чытае кнігу",
+                                               "які чытаў кнігу", "які не чытаў кнігу", "які чытаецца кнігу",
+                                               "які не чытаецца кнігу", "які чытаўся кнігу", "які не чытаўся кнігу"}));
+}
+
+TEST_F(WordArticle, AParticipleTranslationIsRepointedKeepingItsPriority) {
+    constexpr int32_t kNovy = 31, kVuchycB = 43;  // новый; вучыць
+    int16_t tag = DefaultLinkTag();
+    SetLinkCrossCode(tag, 1);
+    SetLinkPriority(tag, kBelarusian, 1);
+    m.SetLink(kNovy, kChytacB, tag);
+    article.Build(kNovy);
+    const int row = article.RowOf(kNovy);
+    article.SetParticipleTarget(row, TransIndex(article.Rows[static_cast<size_t>(row)], kChytacB), kChytacB, 2, true);
+    EXPECT_EQ(CrossCode(LinkTag(kNovy, kChytacB)), 2);
+    EXPECT_TRUE(CrossFlag(LinkTag(kNovy, kChytacB)));
+    EXPECT_EQ(LinkPriority(LinkTag(kNovy, kChytacB), kBelarusian), 1);
+    const TArticleRow& shown = article.Rows[static_cast<size_t>(row)];
+    EXPECT_EQ(U(shown.Trans[static_cast<size_t>(TransIndex(shown, kChytacB))].Text), "чытаў");
+
+    // Another verb: the link moves to it.
+    article.SetParticipleTarget(row, TransIndex(article.Rows[static_cast<size_t>(row)], kChytacB), kVuchycB, 1, false);
+    EXPECT_FALSE(m.tblTrans().Locate("RusNo;BelNo", {Value(kNovy), Value(kChytacB)}));
+    EXPECT_EQ(CrossCode(LinkTag(kNovy, kVuchycB)), 1);
+    EXPECT_FALSE(CrossFlag(LinkTag(kNovy, kVuchycB)));
+    EXPECT_EQ(LinkPriority(LinkTag(kNovy, kVuchycB), kBelarusian), 1);
 }
 
 TEST_F(WordArticle, GlossaryTextIsStoredReplacedAndDeleted) {

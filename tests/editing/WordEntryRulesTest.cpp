@@ -24,6 +24,20 @@ TEST(EntryFieldInput, KeysTypeTheFieldsLanguageAndLookAlikesBecomeCyrillic) {
     EXPECT_EQ(CheckWordChars(kRussian, text, false, false), (TEditMessage{TEditMsg::ForeignCharacter, {W("дом2"), "2"}}));
 }
 
+TEST(EntryFieldInput, FreeTextSwitchedToALanguageTypesItsLettersAndKeepsLatin) {
+    const struct {
+        int lang;
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {kBelarusian, "щ", "ў"}, {kBelarusian, "И", "І"}, {kBelarusian, "ъ", "'"}, {kBelarusian, "ж", "ж"},
+        {kRussian, "ў", "щ"},    {kRussian, "і", "и"},    {kRussian, "'", "'"},    {kRussian, "ы", "ы"},
+        {kBelarusian, "q", "q"}, {kRussian, "1", "1"},  // Latin and digits are not a layout's letters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(U(std::string(1, LayoutLetter(c.lang, W(c.typed)[0]))), c.expected) << c.typed;
+}
+
 TEST(TailRules, AGuessRewritesTheEndingAndACorrectionUnlearnsIt) {
     TTailRules rules;
     rules.Lines = {W("1-ок=_ка_ку_")};

@@ -1,5 +1,6 @@
 #include "translator/TranslateText.h"
 
+#include "morphology/WordPrefixes.h"
 #include "translator/TranslationStats.h"
 #include "translator/TranslatorFixture.h"
 
@@ -291,6 +292,32 @@ TEST_F(SentenceTranslation, VariantsListTheOtherTranslationsFirstTheOneOutput) {
     callbacks.WantVariants = false;
     Translate(kRussian, "Дом и брат");
     EXPECT_TRUE(variants.empty());
+}
+
+TEST_F(SentenceTranslation, AnUnknownWordIsReadAsAListedPrefixAndAKnownWord) {
+    const std::vector<SentenceCase> cases = {
+        {kRussian, "Брат перечитал книгу.", "Брат перачытаў кнігу."},
+        {kRussian, "Перечитать книги", "Перачытаць кнігі"},  // a capital that starts a line
+        {kRussian, "новая антикнига", "новая антыкніга"},
+        {kBelarusian, "Брат перачытаў кнігу.", "Брат перечитал книгу."},
+        {kRussian, "Брат Перечитал", "Брат Перечитал"},  // a capital inside a sentence: a name
+        {kRussian, "Брат перекнига", "Брат перекнига"},  // a verbal prefix before a noun
+    };
+    m.WordPrefixes = TWordPrefixes::Parse(W("пере=пера\n[nouns and adjectives]\nанти=анты\n"));
+    for (const SentenceCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(Translate(c.from, c.source), c.translation);
+    }
+    // A guess, not an unknown word.
+    Translate(kRussian, "Брат читал книгу.");
+    const int inexact = Counters.Inexact;
+    Translate(kRussian, "Брат перечитал книгу.");
+    EXPECT_TRUE(unknown.empty());
+    EXPECT_EQ(Counters.Inexact, inexact + 1);
+    // Without a prefix list the word stays unknown.
+    m.WordPrefixes = {};
+    EXPECT_EQ(Translate(kRussian, "Брат перечитал книгу."), "Брат перечитал кнігу.");
+    EXPECT_THAT(unknown, ElementsAre("перечитал"));
 }
 
 }  // namespace

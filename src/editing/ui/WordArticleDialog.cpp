@@ -24,9 +24,11 @@
 #include "app/Settings.h"
 #include "dictionary/TagCodes.h"
 #include "editing/BelEditModule.h"
+#include "editing/EntryFieldInput.h"
 #include "editing/ui/BrowserHooks.h"
 #include "editing/ui/CollocBrowser.h"
 #include "editing/ui/EditMessageText.h"
+#include "editing/ui/ParticipleClauseEditor.h"
 #include "editing/ui/ThemePicker.h"
 #include "editing/ui/WordEditors.h"
 #include "editing/ui/WordsBrowser.h"
@@ -384,9 +386,10 @@ void TfrmSlovo::ShowLinks() {
             if (red && box->isEnabled()) box->setText("!!! " + box->text());
         }
     }
-    // A participle's clause and a collocation have editors of their own, which may be missing.
-    btnEdit->setEnabled(btnDelete->isEnabled() && t && t->ParticipleSlot == 0 &&
-                        (!IsCollocNo(t->No) || BrowserHooks().EditCollocation));
+    // A collocation's editor is reached through a hook, which may be missing.
+    btnEdit->setEnabled(btnDelete->isEnabled() && t &&
+                        ((t->ParticipleSlot != 0 && TargetLang == kBelarusian) || !IsCollocNo(t->No) ||
+                         BrowserHooks().EditCollocation));
     const bool editable = t && lbTrans->isEnabled();  // not for a protected word
     btnWordUp->setEnabled(editable && (trans > 0 || t->Priority != 0));
     btnWordDown->setEnabled(editable && (trans + 1 < static_cast<int>(r->Trans.size()) || t->Priority < 3));
@@ -540,17 +543,21 @@ void TfrmSlovo::EditTranslation() {
     const TArticleTrans t = r.Trans[static_cast<size_t>(trans)];
     int32_t no = t.No;
     TEditInProgress editing;
-    if (IsCollocNo(t.No)) {
+    if (t.ParticipleSlot != 0 && TargetLang == kBelarusian) {
+        // A participle link: its clause, which may name another verb, participle or negation.
+        int slot = t.ParticipleSlot;
+        bool negated = t.Negated;
+        if (!EditParticipleClause(editors_, this, {}, no, slot, negated)) return;
+        Article.SetParticipleTarget(row, trans, no, slot, negated);
+    } else if (IsCollocNo(t.No)) {
         // The collocation editors are reached through the browsers' hook.
         if (!BrowserHooks().EditCollocation ||
             !BrowserHooks().EditCollocation(this, editors_.Module, TargetLang, no))
             return;
-    } else if (t.ParticipleSlot == 0) {
+    } else {
         const int target = TargetLang;
         TLanguageSwitch language(editors_.Module, target);
         if (!EditWordForms(editors_, target, r.Kind, LowerCaseCyr(t.Text), t.TargetTag, no)) return;
-    } else {
-        return;
     }
     Rebuild(r.No, r.ParticipleSlot, r.Negated, no);
 }
@@ -625,6 +632,18 @@ void TfrmSlovo::keyPressEvent(QKeyEvent* event) {
 
 bool TfrmSlovo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mmGlossary && event->type() == QEvent::FocusOut) StoreGlossary();
+    // The glossary is text of the source language: typed as if its keyboard layout were on.
+    if (watched == mmGlossary && event->type() == QEvent::KeyPress && Settings.ChangeKeyb) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::string typed = ToEngine(key->text()).text;
+        if (typed.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const char letter = LayoutLetter(SourceLang, typed[0]);
+            if (letter != typed[0]) {
+                mmGlossary->insertPlainText(FromCp1251(std::string(1, letter)));
+                return true;
+            }
+        }
+    }
     // Either theme panel opens the picker of the word's own theme.
     if ((watched == pnlThemeOfSource || watched == pnlThemeOfTrans) && event->type() == QEvent::MouseButtonDblClick) {
         ChooseSourceTheme();

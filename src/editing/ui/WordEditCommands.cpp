@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "app/WordAt.h"
 #include "editing/ui/BrowserHooks.h"
+#include "dictionary/DataFolder.h"
 #include "dictionary/StemSeeker.h"
 #include "editing/ui/EditMessageText.h"
 #include "ground/Direction.h"
@@ -75,7 +76,10 @@ void TWordEditCommands::InstallBrowserHooks() {
 void TWordEditCommands::Start(const std::filesystem::path& settingsFolder) {
     Editors.LoadTails(settingsFolder);
     try {
-        Editors.Prefixes = TWordPrefixes::Load(settingsFolder / "wordprefix.ini");
+        // The user's own list in the settings folder, else the dictionary's.
+        std::filesystem::path prefixes = settingsFolder / "wordprefix.ini";
+        if (!std::filesystem::is_regular_file(prefixes)) prefixes = WordPrefixFile(window_.Module.FDataDir);
+        if (!prefixes.empty()) window_.Module.WordPrefixes = TWordPrefixes::Load(prefixes);
     } catch (const std::exception& e) {
         window_.AddMessage(e.what());
     }

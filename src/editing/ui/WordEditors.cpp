@@ -84,7 +84,7 @@ int32_t AddTranslation(TWordEditors& editors, const TTranslationSource& source) 
     const int target = TargetLang;
     std::string text;
     const std::vector<std::string> suggestions =
-        TranslationSuggestions(m, editors.Prefixes, source.Lemma, source.Stem, source.Kind, source.Existing);
+        TranslationSuggestions(m, m.WordPrefixes, source.Lemma, source.Stem, source.Kind, source.Existing);
     if (!NewTranslationDialog(editors, target, source.Lemma, suggestions, source.Kind, text)) return -1;
     int32_t no = -1;
     int slot = source.ParticipleSlot;

@@ -9,7 +9,6 @@
 
 #include "dictionary/LanguageSwitch.h"
 #include "editing/TailRules.h"
-#include "morphology/WordPrefixes.h"
 
 class QWidget;
 
@@ -23,8 +22,8 @@ namespace kunimor::app {
 class TPrompter;
 
 // What every word editor of the desktop program works with: the editing
-// module, the prompter its questions go to, the learned ending rules and
-// word prefixes, and the hook told of each form of a word that got a
+// module (with its word prefixes), the prompter its questions go to, the
+// learned ending rules, and the hook told of each form of a word that got a
 // translation (the unknown-words list drops them).
 struct TWordEditors {
     TWordEditors(TBelEditModule& module, TPrompter& prompter, QWidget* parent)
@@ -34,7 +33,6 @@ struct TWordEditors {
     TPrompter& Prompter;
     QWidget* Parent;
     std::array<TTailRules, 2> Tails;  // by language
-    TWordPrefixes Prefixes;
     std::function<void(const std::string& form)> OnNewWordForm;
 
     // Reads tailrus.ini and tailbel.ini of the settings folder.

@@ -1,4 +1,5 @@
 #include "editing/ui/WordKindDialog.h"
+#include "editing/BelEditModule.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -86,7 +87,7 @@ TfrmWordKind::TfrmWordKind(TWordEditors& editors, int lang, bool abbreviationAll
     int kind = 0;
     if (!HasSeveralWords(lang, text) && Settings.ModifyTails)
         guess_ = editors.Tails[lang == kBelarusian ? 1 : 0].Guess(
-            shown, kind, [&](const std::string& start) { return editors.Prefixes.HasKnownPrefix(start, lang); });
+            shown, kind, [&](const std::string& start) { return editors.Module.WordPrefixes.HasKnownPrefix(start, lang); });
     else
         guess_.received = text;
     if (kind >= 1 && kind <= 5) rgKind->button(kind)->setChecked(true);
