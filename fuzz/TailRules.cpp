@@ -5,6 +5,7 @@
 // the answer must save and load back as they are.
 #include "FuzzCheck.h"
 #include "ScratchFile.h"
+#include "WordAndFile.h"
 
 #include "editing/TailRules.h"
 #include "ground/Error.h"
@@ -30,16 +31,15 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kunimor;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t lineEnd = input.find('\n');
-    if (size == 0 || lineEnd == std::string_view::npos) return 0;
-    const ScratchFile file(input.substr(lineEnd + 1));
+    const auto input = WordAndFile::Split(data, size);
+    if (!input) return 0;
+    const ScratchFile file(input->file);
     TTailRules rules = TTailRules::Load(file.Path());
-    std::string text(input.substr(1, lineEnd - 1));
+    std::string text = input->word;
     int kind = 0;
     const TTailGuess guess = rules.Guess(text, kind, [](const std::string& start) { return start.size() == 2; });
     if (guess.applied) FUZZ_CHECK(kind >= 1 && kind <= 5);
-    rules.Learn(guess, text + std::string(data[0] & 1, 'a'), 1 + (data[0] >> 1) % 6);
+    rules.Learn(guess, text + std::string(input->choice & 1, 'a'), 1 + (input->choice >> 1) % 6);
     static const SaveFolder folder;
     const std::filesystem::path saved = folder.Path() / "tailrus.ini";
     try {

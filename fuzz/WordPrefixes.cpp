@@ -6,6 +6,7 @@
 #include "FixtureModule.h"
 #include "FuzzCheck.h"
 #include "ScratchFile.h"
+#include "WordAndFile.h"
 
 #include "dictionary/PrefixTranslation.h"
 #include "ground/Error.h"
@@ -16,10 +17,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace kunimor;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t lineEnd = input.find('\n');
-    if (size == 0 || lineEnd == std::string_view::npos) return 0;
-    const ScratchFile file(input.substr(lineEnd + 1));
+    const auto input = WordAndFile::Split(data, size);
+    if (!input) return 0;
+    const ScratchFile file(input->file);
     TWordPrefixes prefixes;
     try {
         prefixes = TWordPrefixes::Load(file.Path());
@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!pair.bel.empty()) FUZZ_CHECK(prefixes.HasKnownPrefix(pair.bel + pair.bel, kBelarusian));
     }
     TBelModule& module = FixtureModule();
-    module.SetDirection(data[0] & 1 ? kBelarusian : kRussian);
-    const int kind = 1 + (data[0] >> 1) % 5;
+    module.SetDirection(input->choice & 1 ? kBelarusian : kRussian);
+    const int kind = 1 + (input->choice >> 1) % 5;
     std::vector<std::string> translations;
     try {
-        TranslateByPrefix(module, prefixes, std::string(input.substr(1, lineEnd - 1)), kind, translations);
+        TranslateByPrefix(module, prefixes, input->word, kind, translations);
     } catch (const Error&) {
     }
     return 0;
