@@ -15,6 +15,11 @@ constexpr size_t kLongestEnding = 7;
 
 std::string Pattern(std::string_view ending) { return "_" + std::string(ending) + "_"; }
 
+// "K-ending=...", K a word kind: what Learn writes and Guess can apply.
+bool IsRule(const std::string& line) {
+    return line.size() > 2 && line[0] >= '1' && line[0] <= '5' && line[1] == '-' && line.find('=') != std::string::npos;
+}
+
 }  // namespace
 
 TTailRules TTailRules::Load(const std::filesystem::path& file) {
@@ -22,7 +27,7 @@ TTailRules TTailRules::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) rules.Lines.push_back(line);
+        if (IsRule(line)) rules.Lines.push_back(line);
     }
     return rules;
 }

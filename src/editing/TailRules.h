@@ -22,7 +22,8 @@ struct TTailGuess {
 // dictionary form ending in "ок". Windows-1251 lines.
 class TTailRules {
 public:
-    // A missing or unreadable file gives no rules.
+    // A missing or unreadable file gives no rules; a line that is no rule
+    // of a word kind 1-5 is skipped.
     static TTailRules Load(const std::filesystem::path& file);
     // Replaces the file in one step (the old one stays as ".bak"); throws
     // Error and leaves it as it was when that fails.

@@ -2,7 +2,10 @@
 #include "editing/TailRules.h"
 
 #include "ground/Language.h"
+#include "support/TempDir.h"
 #include "support/Text.h"
+
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,6 +55,22 @@ TEST(TailRules, AGuessRewritesTheEndingAndACorrectionUnlearnsIt) {
     TTailGuess again = rules.Guess(text = W("замку"), kind, [](const std::string&) { return false; });
     rules.Learn(again, text, 2);
     EXPECT_TRUE(rules.Lines.empty()) << "the last typed ending takes its line along";
+}
+
+TEST(TailRules, ALineThatIsNoRuleOfAWordKindIsNotRead) {
+    const char* const bad[] = {
+        "-ок=_ка_",    // no kind: a guess would set the kind to a character code
+        "6-ок=_ка_",   // no word kind 6
+        "0-ок=_ка_",
+        "1ок=_ка_",    // no "-" after the kind
+        "1-ок_ка_",    // no "="
+        "1-",
+    };
+    const TempDir dir;
+    for (const char* line : bad) {
+        std::ofstream(dir.File("tailrus.ini"), std::ios::binary) << W(line) << "\r\n" << W("1-ок=_ку_") << "\r\n";
+        EXPECT_EQ(TTailRules::Load(dir.File("tailrus.ini")).Lines, std::vector<std::string>{W("1-ок=_ку_")}) << line;
+    }
 }
 
 }  // namespace
