@@ -183,6 +183,14 @@ bool PreferNeuterPast(const TVerbGroup& group, TWordEl* lastVerb) {
     return removed;
 }
 
+// A noun phrase right after the verb, once the subject is found, takes the
+// verb's object case: a noun may as well be its object (можна вызначыць
+// фармат), so only a subject before the verb settles it.
+bool RestrictObjectAfter(TBelModule& module, TWordEl* lastVerb) {
+    const TNounPhrase object = FindNounPhrase(module, lastVerb->Next, false, true);
+    return object.Found && ApplyVerbBeforePhrase(lastVerb, object.Bound, object.Agree, false);
+}
+
 }  // namespace
 
 TVerbSweep::TVerbSweep(const TWordEl* first, const TWordEl* last) {
@@ -209,14 +217,11 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
     const TSubject subject = FindSubject(module, group, lastVerb);
     const bool agrees = subject.Match == TSubjectMatch::Agrees;
     if (agrees && subject.BeforeVerbs) {
-        // A noun after the verb may as well be its object (можна вызначыць
-        // фармат), so only one before it counts.
         removed |= DropLoneInfinitive(module, subject.Head, subject.Genders, group, lastVerb);
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= RestrictPredicate(lastVerb, subject.Genders);
         removed |= DropAround(module, subject.Bound, lastVerb->Next, false, sweep);
-        const TNounPhrase object = FindNounPhrase(module, lastVerb->Next, false, true);
-        if (object.Found) removed |= ApplyVerbBeforePhrase(lastVerb, object.Bound, object.Agree, false);
+        removed |= RestrictObjectAfter(module, lastVerb);
     } else if (agrees && group.Genders) {
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= DropAround(module, group.Bound, subject.Head->Next, false, sweep);
@@ -240,6 +245,9 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
             for (const TWordForm* f = pronoun->Readings; f; f = f->Next)
                 if (IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
             removed |= DropLoneInfinitive(module, pronoun, genders, group, lastVerb);
+            // With its subject named, the noun after the verb is its object
+            // (ён зрабіў справаздачу), not a second nominative.
+            removed |= RestrictObjectAfter(module, lastVerb);
         }
         removed |= PreferNeuterPast(group, lastVerb);
         // With its subject out of reach the predicate agrees with the verbs

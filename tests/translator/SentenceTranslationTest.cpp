@@ -218,6 +218,10 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // a word in the nominative before the verb is its subject: a noun
         // after the verb is not sought (which would change its gender)
         {kBelarusian, "новы чытаў сабака", "новый читал собака"},
+        // after a subject pronoun, a noun after the verb is its object even
+        // where its nominative and accusative are written alike
+        {kRussian, "Он читал кафе.", "Ён чытаў кавярню."},
+        {kRussian, "Брат читал кафе.", "Брат чытаў кавярню."},
         // an adjective ending the clause after a noun in the nominative is
         // its predicate and agrees with it; so after a verb whose subject
         // is out of reach
