@@ -4,10 +4,12 @@
 // back what it was given wherever the Latin form is unambiguous). It is not
 // where it holds an apostrophe, which stands for both "'" and a soft sign
 // after a hard consonant, or a letter the conversion copied, which reads as
-// a Latin letter.
+// a Latin letter, or a capital straight after a small letter, which a letter
+// taken along with the one before it does not keep (lI reads as лі).
 #include "FuzzCheck.h"
 
 #include "ground/LatinScript.h"
+#include "ground/LetterCase.h"
 
 #include <algorithm>
 #include <array>
@@ -29,8 +31,15 @@ const std::array<bool, 256>& CopiedLatinLetters() {
     return copied;
 }
 
+bool CaseRisesInsideAWord(std::string_view text) {
+    const auto isSmall = [](char c) { return kunimor::UpCaseCyr(c) != c; };
+    const auto isCapital = [](char c) { return kunimor::LoCaseCyr(c) != c; };
+    return std::adjacent_find(text.begin(), text.end(),
+                              [&](char a, char b) { return isSmall(a) && isCapital(b); }) != text.end();
+}
+
 bool Unambiguous(std::string_view text, const std::string& latin) {
-    return latin.find('\'') == std::string::npos &&
+    return latin.find('\'') == std::string::npos && !CaseRisesInsideAWord(text) &&
            std::none_of(text.begin(), text.end(), [](char c) { return CopiedLatinLetters()[static_cast<uint8_t>(c)]; });
 }
 
