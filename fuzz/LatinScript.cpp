@@ -18,13 +18,15 @@
 namespace {
 
 // The characters Cyrillic text keeps as they are that the Latin script reads
-// as its letters (ASCII letters, and "и", "щ", "ъ" whose bytes are Latin ones).
+// as its letters (ASCII letters, q, w and x among them, which it keeps too, and
+// "и", "щ", "ъ" whose bytes are Latin ones).
 const std::array<bool, 256>& CopiedLatinLetters() {
     static const std::array<bool, 256> copied = [] {
         std::array<bool, 256> table{};
         for (int code = 0; code < 256; ++code) {
             const std::string c(1, static_cast<char>(code));
-            table[code] = kunimor::CyrToLatinka(c) == c && kunimor::LatinkaToCyr(c) != c;
+            const bool latinLetter = kunimor::LatinkaToCyr(c) != c || kunimor::UpCaseLat(c[0]) != kunimor::LoCaseLat(c[0]);
+            table[code] = kunimor::CyrToLatinka(c) == c && latinLetter;
         }
         return table;
     }();
@@ -39,7 +41,9 @@ bool CaseRisesInsideAWord(std::string_view text) {
 }
 
 bool Unambiguous(std::string_view text, const std::string& latin) {
-    return latin.find('\'') == std::string::npos && !CaseRisesInsideAWord(text) &&
+    // An apostrophe in either: the vowel it takes along keeps no case of its own (СЯМ'Я: SIAMja).
+    return latin.find('\'') == std::string::npos && text.find('\'') == std::string_view::npos &&
+           !CaseRisesInsideAWord(text) &&
            std::none_of(text.begin(), text.end(), [](char c) { return CopiedLatinLetters()[static_cast<uint8_t>(c)]; });
 }
 
