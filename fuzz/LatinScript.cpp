@@ -5,7 +5,10 @@
 // where it holds an apostrophe, which stands for both "'" and a soft sign
 // after a hard consonant, or a letter the conversion copied, which reads as
 // a Latin letter, or a capital straight after a small letter, which a letter
-// taken along with the one before it does not keep (lI reads as лі).
+// taken along with the one before it does not keep (lI reads as лі). Where
+// two letters read back as one (йу: ju, ю; цг: ch, х; гіу: hiu, гю; ййа:
+// jja, й'я), that letter takes its case from the letters around it: only the
+// letters come back (ЙУ: JU, Ю, Ju).
 #include "FuzzCheck.h"
 
 #include "ground/LatinScript.h"
@@ -54,7 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     LatinkaToCyr(DecodeLatinkaRefs(text));
     const std::string latin = CyrToLatinka(text);
-    if (Unambiguous(text, latin)) FUZZ_CHECK(CyrToLatinka(LatinkaToCyr(latin)) == latin);
+    if (Unambiguous(text, latin)) {
+        const std::string cyrillic = LatinkaToCyr(latin);
+        const std::string back = CyrToLatinka(cyrillic);
+        // The reading may put an apostrophe between й and an iotated letter (jja: й'я).
+        const auto apostrophes = static_cast<size_t>(std::count(cyrillic.begin(), cyrillic.end(), '\''));
+        if (cyrillic.size() - apostrophes == text.size()) FUZZ_CHECK(back == latin);
+        else FUZZ_CHECK(LowerCaseLat(back) == LowerCaseLat(latin));
+    }
     // Text of its own "&#" would read as references it never was.
     if (latin.find('&') == std::string::npos) FUZZ_CHECK(DecodeLatinkaRefs(EncodeLatinkaRefs(latin)) == latin);
     return 0;
