@@ -46,10 +46,15 @@ void ForEachCombination(std::string_view word, Proc proc) {
 // Two endings one paradigm gives after the same letter, in either order.
 std::uint64_t EndingPairHash(char before, std::string_view a, std::string_view b) {
     if (b < a) std::swap(a, b);
-    std::string key(1, before);
-    key.append(a).push_back('\x01');
-    key.append(b);
-    return HashOf(key);
+    // FNV-1a over the letter and the endings, each ending closed by a 1.
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto add = [&h](char c) { h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL; };
+    add(before);
+    for (std::string_view ending : {a, b}) {
+        for (char c : ending) add(c);
+        add('\x01');
+    }
+    return h == 0 ? 1 : h;
 }
 
 // Endings longer than this are no inflection: the stem changed.
@@ -102,6 +107,7 @@ void TKnownForms::TSortedWords::Sort() {
         return a.Head != b.Head ? a.Head < b.Head : rest(a) < rest(b);
     });
     std::string packed;
+    packed.reserve(Text.size());
     Starts.clear();
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         if (i > 0 && keyed[i].Head == keyed[i - 1].Head && rest(keyed[i]) == rest(keyed[i - 1])) continue;
@@ -109,6 +115,7 @@ void TKnownForms::TSortedWords::Sort() {
         packed.append(rest(keyed[i])).push_back('\0');
     }
     Text = std::move(packed);
+    Starts.shrink_to_fit();
 }
 
 std::size_t TKnownForms::TSortedWords::LongestSharedStart(std::string_view word) const {
@@ -131,7 +138,6 @@ std::string SpellingKey(int lang, std::string_view lower) {
 }
 
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
-    std::vector<std::uint64_t> hashes;
     std::vector<std::string> paradigm;  // the forms of one word
     // A word's forms, each once (main and alternative forms are often one).
     const auto takeParadigm = [&] {
@@ -139,7 +145,6 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
         paradigm.erase(std::unique(paradigm.begin(), paradigm.end()), paradigm.end());
         LearnEndingPairs(paradigm, endingPairs_);
         for (const std::string& key : paradigm) {
-            hashes.push_back(HashOf(key));
             ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
             starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
             starts_.Text.append(key).push_back('\0');
@@ -153,30 +158,35 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
         paradigm.push_back(SpellingKey(lang, LowerCaseCyr(form)));
     });
     takeParadigm();
-    // Sized once: a table grown as the forms come would move them all again.
-    forms_.Slots.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
-    for (std::uint64_t h : hashes) forms_.Insert(h);
     starts_.Sort();
     // Backwards from the sorted ones, which hold each form once: the text
     // reversed, its last 0 moved from the front to the end.
     if (!starts_.Text.empty()) {
         ends_.Text.assign(starts_.Text.rbegin() + 1, starts_.Text.rend());
         ends_.Text.push_back('\0');
+        ends_.Starts.reserve(starts_.Starts.size());
         for (std::size_t start = 0; start < ends_.Text.size(); start = ends_.Text.find('\0', start) + 1)
             ends_.Starts.push_back(static_cast<std::uint32_t>(start));
         ends_.Sort();
     }
+    // Last, from the forms each once, when the sorting no longer holds its
+    // copies.
+    forms_.Reserve(starts_.Starts.size());
+    for (std::uint32_t start : starts_.Starts) forms_.Insert(HashOf(std::string_view(starts_.Text.data() + start)));
 }
 
 
+void TKnownForms::THashSet::Reserve(std::size_t count) {
+    if (3 * count <= 2 * Slots.size()) return;
+    std::vector<std::uint64_t> old(std::bit_ceil(3 * count / 2 + 1), 0);
+    old.swap(Slots);
+    Size = 0;
+    for (std::uint64_t h : old)
+        if (h != 0) Insert(h);
+}
+
 void TKnownForms::THashSet::Insert(std::uint64_t hash) {
-    if (2 * (Size + 1) > Slots.size()) {
-        std::vector<std::uint64_t> old(2 * Slots.size(), 0);
-        old.swap(Slots);
-        Size = 0;
-        for (std::uint64_t h : old)
-            if (h != 0) Insert(h);
-    }
+    Reserve(Size + 1);
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         if (Slots[i] == hash) return;

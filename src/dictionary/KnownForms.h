@@ -57,11 +57,13 @@ private:
         std::size_t LongestSharedStart(std::string_view word) const;
     };
 
-    // 64-bit hashes, never 0, open-addressed and at most half full, so that
-    // a miss ends after a probe or two.
+    // 64-bit hashes, never 0, open-addressed and at most two thirds full, so
+    // that a miss ends after a few probes.
     struct THashSet {
         std::vector<std::uint64_t> Slots = std::vector<std::uint64_t>(16, 0);  // 0: empty
         std::size_t Size = 0;
+        // Room for count hashes at once, so that they need not be moved again.
+        void Reserve(std::size_t count);
         void Insert(std::uint64_t hash);
         bool Contains(std::uint64_t hash) const;
     };

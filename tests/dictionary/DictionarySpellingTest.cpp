@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 using namespace kunimor;
 
 namespace {
@@ -74,6 +78,22 @@ TEST_F(DictionarySpelling, KnownFormsAgreeWithStemSeekingAndFollowChanges) {
     AddRow(m.WordsTable(kBelarusian), {{WordsField::No, 990}, {WordsField::Osnova, W("зязюл")}, {WordsField::EtalonNo, 15}});
     EXPECT_TRUE(KnownFormsOf(m, kBelarusian)->Contains(W("зязюламі")));
     EXPECT_FALSE(forms->Contains(W("зязюламі"))) << "a holder keeps the table it has";
+}
+
+TEST_F(DictionarySpelling, EveryFormIsEachNumberedEntryOfItsParadigmMainAndAlternative) {
+    // Paradigm 15: а;ы;е;у;ай|аю;е;ы;@;ам;ы;амі;ах (a noun; the fifth form has
+    // an alternative, the eighth is the bare stem).
+    AddRow(m.WordsTable(kBelarusian), {{WordsField::No, 990}, {WordsField::Osnova, W("зязюл")}, {WordsField::EtalonNo, 15}});
+    std::vector<std::tuple<int, bool, std::string>> forms;
+    ForEachForm(m, kBelarusian, [&](int32_t no, int form, bool alt, const std::string& text) {
+        if (no == 990) forms.emplace_back(form, alt, U(text));
+    });
+    const std::vector<std::tuple<int, bool, std::string>> expected{
+        {1, false, "зязюла"}, {2, false, "зязюлы"},   {3, false, "зязюле"},  {4, false, "зязюлу"},
+        {5, false, "зязюлай"}, {5, true, "зязюлаю"}, {6, false, "зязюле"},  {7, false, "зязюлы"},
+        {8, false, "зязюл"},  {9, false, "зязюлам"},  {10, false, "зязюлы"}, {11, false, "зязюламі"},
+        {12, false, "зязюлах"}};
+    EXPECT_EQ(forms, expected);
 }
 
 TEST_F(DictionarySpelling, ASlipBreaksAWordWhereItStandsAFormItsParadigmLacksDoesNot) {
