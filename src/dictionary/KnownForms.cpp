@@ -69,18 +69,20 @@ std::size_t SharedStart(std::string_view a, std::string_view b) {
     return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
 }
 
-// Adds the pairs of endings the forms of one word give; the forms are
-// sorted, each once.
-template <typename Pairs>
-void LearnEndingPairs(const std::vector<std::string>& forms, Pairs& pairs) {
+// The pairs of endings the forms of one word give, each once; the forms
+// are sorted, each once.
+void CollectEndingPairs(const std::vector<std::string>& forms, std::vector<std::uint64_t>& pairs) {
+    pairs.clear();
     // Sorted, a form shares less and less of its start with those after it.
     for (std::size_t i = 0; i < forms.size(); ++i)
         for (std::size_t j = i + 1; j < forms.size(); ++j) {
             const std::string_view a = forms[i], b = forms[j];
             const std::size_t p = SharedStart(a, b);
             if (p == 0 || a.size() - p > kLongestEnding) break;
-            if (b.size() - p <= kLongestEnding) pairs.Insert(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
+            if (b.size() - p <= kLongestEnding) pairs.push_back(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
         }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
 }
 
 }  // namespace
@@ -130,6 +132,15 @@ std::size_t TKnownForms::TSortedWords::LongestSharedStart(std::string_view word)
     return longest;
 }
 
+std::size_t TKnownForms::TSortedWords::CountStartingWith(std::string_view start) const {
+    const auto entry = [this](std::uint32_t s) { return std::string_view(Text.data() + s); };
+    const auto from = std::lower_bound(Starts.begin(), Starts.end(), start,
+                                       [&](std::uint32_t s, std::string_view w) { return entry(s) < w; });
+    // Those that start so stand together from there.
+    const auto to = std::partition_point(from, Starts.end(), [&](std::uint32_t s) { return entry(s).starts_with(start); });
+    return static_cast<std::size_t>(to - from);
+}
+
 std::string SpellingKey(int lang, std::string_view lower) {
     std::string word(lower);
     if (lang == kRussian) NormalizeWord(kRussian, word);
@@ -139,11 +150,17 @@ std::string SpellingKey(int lang, std::string_view lower) {
 
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
     std::vector<std::string> paradigm;  // the forms of one word
+    std::vector<std::uint64_t> pairs;   // its pairs of endings
+    THashSet pairsOfOneWord;            // the pairs only one word has given so far
     // A word's forms, each once (main and alternative forms are often one).
     const auto takeParadigm = [&] {
         std::sort(paradigm.begin(), paradigm.end());
         paradigm.erase(std::unique(paradigm.begin(), paradigm.end()), paradigm.end());
-        LearnEndingPairs(paradigm, endingPairs_);
+        CollectEndingPairs(paradigm, pairs);
+        for (std::uint64_t pair : pairs) {
+            if (pairsOfOneWord.Contains(pair)) endingPairs_.Insert(pair);
+            else pairsOfOneWord.Insert(pair);
+        }
         for (const std::string& key : paradigm) {
             ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
             starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
@@ -211,6 +228,12 @@ bool TKnownForms::Contains(std::string_view word) const {
     // which the small table of combinations tells without a trip to the
     // large one of words.
     return !HasNewCombination(word) && forms_.Contains(HashOf(word));
+}
+
+bool TKnownForms::HardlyAnyEndsWith(std::string_view ending) const {
+    constexpr std::size_t kHardlyAny = 100000;  // one form in so many
+    const std::string backwards(ending.rbegin(), ending.rend());
+    return ends_.CountStartingWith(backwards) * kHardlyAny < Size();
 }
 
 bool TKnownForms::HasNewCombination(std::string_view word) const {
