@@ -19,7 +19,7 @@ class TBelModule;
 // looked up as the spelling check seeks them (SpellingKey). A collision of
 // two 64-bit hashes is taken as out of reach. Beside them, the forms sorted
 // forwards and backwards and the pairs of endings paradigms give (about
-// 50 MB for 120,000 words) tell slips from words the lexicon lacks.
+// 55 MB for 120,000 words) tell slips from words the lexicon lacks.
 class TKnownForms {
 public:
     static constexpr std::size_t kCombinations = std::size_t{1} << 24;  // four characters of six bits
