@@ -24,12 +24,16 @@
 #   TSV       default ../shared/eval/dev.ru-be.tsv (its column "be" is read)
 #   CLI       default build/bin/kunimor-cli; DATA_DIR default its data/
 # Writes its files to $SPELL_COMPARE_OUT (default /tmp/spell-compare).
+# SPELL_COMPARE_PART=1 or 2 measures on the first or the second half of the
+# TSV's rows only: tune on one, and the other tells whether a gain holds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tsv=${1:-$root/../shared/eval/dev.ru-be.tsv}
 cli=${2:-$root/build/bin/kunimor-cli}
 data=${3:-$(dirname "$cli")/data}
 out=${SPELL_COMPARE_OUT:-/tmp/spell-compare}
+part=${SPELL_COMPARE_PART:-}
+case "$part" in ""|1|2) ;; *) echo "spell-compare: SPELL_COMPARE_PART is 1 or 2" >&2; exit 2 ;; esac
 mkdir -p "$out"
 command -v hunspell >/dev/null || { echo "spell-compare: hunspell is missing (scripts/install-deps.sh)" >&2; exit 2; }
 [ -x "$cli" ] || { echo "spell-compare: no $cli (scripts/build.sh release)" >&2; exit 2; }
@@ -38,11 +42,13 @@ ours=("$cli" spell be --pipe --dict "$data")
 peer_speed_lines=300
 peer=(hunspell -a -d be_BY)
 
-python3 - "$tsv" "$out" <<'EOF'
+python3 - "$tsv" "$out" "$part" <<'EOF'
 import csv, random, re, sys
-tsv, out = sys.argv[1], sys.argv[2]
+tsv, out, part = sys.argv[1], sys.argv[2], sys.argv[3]
 with open(tsv, encoding="utf-8", newline="") as f:
     rows = list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+if part:
+    rows = rows[: len(rows) // 2] if part == "1" else rows[len(rows) // 2 :]
 lines = [r["be"].replace("\r", " ") for r in rows]
 with open(f"{out}/text.txt", "w", encoding="utf-8") as f:
     f.writelines(l + "\n" for l in lines)

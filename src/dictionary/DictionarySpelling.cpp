@@ -27,6 +27,7 @@ TDictionarySpelling::TDictionarySpelling(TOrthoAnalyzer& analyzer, TBelModule& m
             for (const std::string& n : near) keys.push_back(SpellingKey(lang, n));
             return forms->LooksLikeSlip(SpellingKey(lang, lower), keys);
         };
+        analyzer.HardlyAnyWordEndsWith = [forms](std::string_view ending) { return forms->HardlyAnyEndsWith(ending); };
         return;
     }
     analyzer.KnowsWord = [&module, lang](std::string_view lower) {
@@ -38,6 +39,7 @@ TDictionarySpelling::~TDictionarySpelling() {
     analyzer_.KnowsWord = nullptr;
     analyzer_.NewToLexicon = nullptr;
     analyzer_.LooksLikeSlip = nullptr;
+    analyzer_.HardlyAnyWordEndsWith = nullptr;
     SetAlphabet(belarusianAlphabet_ ? kBelarusian : kRussian);
 }
 

@@ -1,6 +1,8 @@
 #include "dictionary/EveryForm.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/BelModule.h"
@@ -22,6 +24,9 @@ struct TWordCopy {
 struct TParadigmCopy {
     uint8_t Kind = kUnchangeable;
     std::string Forms = "@";
+    // Each form's entry of Forms, split once: finding the entry of a form
+    // number anew walks the text from its start, for every word.
+    std::vector<std::string_view> Entries;
 };
 
 TParadigmCopy Paradigm(const TBelModule& module, const TIndexedRecords& etalons, int16_t etalonNo) {
@@ -29,7 +34,7 @@ TParadigmCopy Paradigm(const TBelModule& module, const TIndexedRecords& etalons,
     for (std::size_t p = etalons.LowerBound(etalonNo); const Record* e = etalons.At(p); ++p) {
         if (etalons.Number(*e, EtalonField::No) != etalonNo) break;
         if (etalons.Accepts(*e))
-            return {static_cast<uint8_t>(etalons.Number(*e, EtalonField::Kind)), etalons.Text(*e, EtalonField::Forms)};
+            return {static_cast<uint8_t>(etalons.Number(*e, EtalonField::Kind)), etalons.Text(*e, EtalonField::Forms), {}};
     }
     module.DictionaryError("Dead link No " + std::to_string(etalonNo) + " in dictionary " + etalons.TableName());
 }
@@ -53,12 +58,21 @@ void ForEachForm(TBelModule& module, int lang,
         for (const TWordCopy& w : words)
             if (!paradigms.contains(w.EtalonNo)) paradigms.emplace(w.EtalonNo, Paradigm(module, etalons, w.EtalonNo));
     }
+    for (auto& [no, paradigm] : paradigms) {
+        const std::string_view forms = paradigm.Forms;
+        for (std::size_t start = 0; start <= forms.size();) {
+            const std::size_t end = std::min(forms.find(';', start), forms.size());
+            paradigm.Entries.push_back(forms.substr(start, end - start));
+            start = end + 1;
+        }
+    }
     for (const TWordCopy& w : words) {
         const TParadigmCopy& paradigm = paradigms.at(w.EtalonNo);
-        const int count = FormCount(paradigm.Kind);
+        const int count = std::min(FormCount(paradigm.Kind), static_cast<int>(paradigm.Entries.size()));
         for (int f = 1; f <= count; ++f) {
             for (int alt = 0; alt < 2; ++alt) {
-                const std::string form = BuildForm(lang, w.Osnova, paradigm.Forms, alt != 0, f);
+                // Form f's entry alone reads as form 1.
+                const std::string form = BuildForm(lang, w.Osnova, paradigm.Entries[f - 1], alt != 0, 1);
                 if (!form.empty()) proc(w.No, f, alt != 0, form);
             }
         }

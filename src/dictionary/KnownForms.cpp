@@ -46,10 +46,15 @@ void ForEachCombination(std::string_view word, Proc proc) {
 // Two endings one paradigm gives after the same letter, in either order.
 std::uint64_t EndingPairHash(char before, std::string_view a, std::string_view b) {
     if (b < a) std::swap(a, b);
-    std::string key(1, before);
-    key.append(a).push_back('\x01');
-    key.append(b);
-    return HashOf(key);
+    // FNV-1a over the letter and the endings, each ending closed by a 1.
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto add = [&h](char c) { h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL; };
+    add(before);
+    for (std::string_view ending : {a, b}) {
+        for (char c : ending) add(c);
+        add('\x01');
+    }
+    return h == 0 ? 1 : h;
 }
 
 // Endings longer than this are no inflection: the stem changed.
@@ -64,18 +69,20 @@ std::size_t SharedStart(std::string_view a, std::string_view b) {
     return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
 }
 
-// Adds the pairs of endings the forms of one word give; the forms are
-// sorted, each once.
-template <typename Pairs>
-void LearnEndingPairs(const std::vector<std::string>& forms, Pairs& pairs) {
+// The pairs of endings the forms of one word give, each once; the forms
+// are sorted, each once.
+void CollectEndingPairs(const std::vector<std::string>& forms, std::vector<std::uint64_t>& pairs) {
+    pairs.clear();
     // Sorted, a form shares less and less of its start with those after it.
     for (std::size_t i = 0; i < forms.size(); ++i)
         for (std::size_t j = i + 1; j < forms.size(); ++j) {
             const std::string_view a = forms[i], b = forms[j];
             const std::size_t p = SharedStart(a, b);
             if (p == 0 || a.size() - p > kLongestEnding) break;
-            if (b.size() - p <= kLongestEnding) pairs.Insert(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
+            if (b.size() - p <= kLongestEnding) pairs.push_back(EndingPairHash(a[p - 1], a.substr(p), b.substr(p)));
         }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
 }
 
 }  // namespace
@@ -102,6 +109,7 @@ void TKnownForms::TSortedWords::Sort() {
         return a.Head != b.Head ? a.Head < b.Head : rest(a) < rest(b);
     });
     std::string packed;
+    packed.reserve(Text.size());
     Starts.clear();
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         if (i > 0 && keyed[i].Head == keyed[i - 1].Head && rest(keyed[i]) == rest(keyed[i - 1])) continue;
@@ -109,6 +117,7 @@ void TKnownForms::TSortedWords::Sort() {
         packed.append(rest(keyed[i])).push_back('\0');
     }
     Text = std::move(packed);
+    Starts.shrink_to_fit();
 }
 
 std::size_t TKnownForms::TSortedWords::LongestSharedStart(std::string_view word) const {
@@ -123,6 +132,15 @@ std::size_t TKnownForms::TSortedWords::LongestSharedStart(std::string_view word)
     return longest;
 }
 
+std::size_t TKnownForms::TSortedWords::CountStartingWith(std::string_view start) const {
+    const auto entry = [this](std::uint32_t s) { return std::string_view(Text.data() + s); };
+    const auto from = std::lower_bound(Starts.begin(), Starts.end(), start,
+                                       [&](std::uint32_t s, std::string_view w) { return entry(s) < w; });
+    // Those that start so stand together from there.
+    const auto to = std::partition_point(from, Starts.end(), [&](std::uint32_t s) { return entry(s).starts_with(start); });
+    return static_cast<std::size_t>(to - from);
+}
+
 std::string SpellingKey(int lang, std::string_view lower) {
     std::string word(lower);
     if (lang == kRussian) NormalizeWord(kRussian, word);
@@ -131,15 +149,19 @@ std::string SpellingKey(int lang, std::string_view lower) {
 }
 
 TKnownForms::TKnownForms(TBelModule& module, int lang) {
-    std::vector<std::uint64_t> hashes;
     std::vector<std::string> paradigm;  // the forms of one word
+    std::vector<std::uint64_t> pairs;   // its pairs of endings
+    THashSet pairsOfOneWord;            // the pairs only one word has given so far
     // A word's forms, each once (main and alternative forms are often one).
     const auto takeParadigm = [&] {
         std::sort(paradigm.begin(), paradigm.end());
         paradigm.erase(std::unique(paradigm.begin(), paradigm.end()), paradigm.end());
-        LearnEndingPairs(paradigm, endingPairs_);
+        CollectEndingPairs(paradigm, pairs);
+        for (std::uint64_t pair : pairs) {
+            if (pairsOfOneWord.Contains(pair)) endingPairs_.Insert(pair);
+            else pairsOfOneWord.Insert(pair);
+        }
         for (const std::string& key : paradigm) {
-            hashes.push_back(HashOf(key));
             ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
             starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
             starts_.Text.append(key).push_back('\0');
@@ -153,30 +175,35 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
         paradigm.push_back(SpellingKey(lang, LowerCaseCyr(form)));
     });
     takeParadigm();
-    // Sized once: a table grown as the forms come would move them all again.
-    forms_.Slots.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
-    for (std::uint64_t h : hashes) forms_.Insert(h);
     starts_.Sort();
     // Backwards from the sorted ones, which hold each form once: the text
     // reversed, its last 0 moved from the front to the end.
     if (!starts_.Text.empty()) {
         ends_.Text.assign(starts_.Text.rbegin() + 1, starts_.Text.rend());
         ends_.Text.push_back('\0');
+        ends_.Starts.reserve(starts_.Starts.size());
         for (std::size_t start = 0; start < ends_.Text.size(); start = ends_.Text.find('\0', start) + 1)
             ends_.Starts.push_back(static_cast<std::uint32_t>(start));
         ends_.Sort();
     }
+    // Last, from the forms each once, when the sorting no longer holds its
+    // copies.
+    forms_.Reserve(starts_.Starts.size());
+    for (std::uint32_t start : starts_.Starts) forms_.Insert(HashOf(std::string_view(starts_.Text.data() + start)));
 }
 
 
+void TKnownForms::THashSet::Reserve(std::size_t count) {
+    if (3 * count <= 2 * Slots.size()) return;
+    std::vector<std::uint64_t> old(std::bit_ceil(3 * count / 2 + 1), 0);
+    old.swap(Slots);
+    Size = 0;
+    for (std::uint64_t h : old)
+        if (h != 0) Insert(h);
+}
+
 void TKnownForms::THashSet::Insert(std::uint64_t hash) {
-    if (2 * (Size + 1) > Slots.size()) {
-        std::vector<std::uint64_t> old(2 * Slots.size(), 0);
-        old.swap(Slots);
-        Size = 0;
-        for (std::uint64_t h : old)
-            if (h != 0) Insert(h);
-    }
+    Reserve(Size + 1);
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         if (Slots[i] == hash) return;
@@ -201,6 +228,12 @@ bool TKnownForms::Contains(std::string_view word) const {
     // which the small table of combinations tells without a trip to the
     // large one of words.
     return !HasNewCombination(word) && forms_.Contains(HashOf(word));
+}
+
+bool TKnownForms::HardlyAnyEndsWith(std::string_view ending) const {
+    constexpr std::size_t kHardlyAny = 100000;  // one form in so many
+    const std::string backwards(ending.rbegin(), ending.rend());
+    return ends_.CountStartingWith(backwards) * kHardlyAny < Size();
 }
 
 bool TKnownForms::HasNewCombination(std::string_view word) const {

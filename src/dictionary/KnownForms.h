@@ -18,8 +18,8 @@ class TBelModule;
 // seeking, at microseconds a question, could not answer in time. Words are
 // looked up as the spelling check seeks them (SpellingKey). A collision of
 // two 64-bit hashes is taken as out of reach. Beside them, the forms sorted
-// forwards and backwards and the pairs of endings each paradigm gives
-// (about 30 MB for 120,000 words) tell slips from words the lexicon lacks.
+// forwards and backwards and the pairs of endings paradigms give (about
+// 55 MB for 120,000 words) tell slips from words the lexicon lacks.
 class TKnownForms {
 public:
     static constexpr std::size_t kCombinations = std::size_t{1} << 24;  // four characters of six bits
@@ -27,6 +27,10 @@ public:
     TKnownForms(TBelModule& module, int lang);
     bool Contains(std::string_view word) const;
     std::size_t Size() const { return forms_.Size; }
+
+    // Whether hardly any form (fewer than one in 100,000) ends with these
+    // letters: a Russian ending there is no Belarusian word's, known or not.
+    bool HardlyAnyEndsWith(std::string_view ending) const;
 
     // Whether the word has four letters in a row, its start and end counting
     // as letters, that no form has: a sign of a slip rather than a word the
@@ -36,11 +40,13 @@ public:
     // Whether a word the lexicon lacks looks like a slip made in writing one
     // of the known words one letter from it (near) rather than a form or word
     // the lexicon lacks; with no near words given, whether it could be a slip
-    // of any (its parts, below), which is quicker to tell. Not when some word of the
-    // lexicon has two forms that part as the word and one of the near words
-    // do (the same beginning, then endings of up to four letters after the
-    // same letter): the word may be a form its paradigm missed, as "сеткаю"
-    // beside "сеткай". Nor when the longest beginning of a known form that
+    // of any (its parts, below), which is quicker to tell. Not when two words
+    // of the lexicon or more each have two forms that part as the word and
+    // one of the near words do (the same beginning, then endings of up to
+    // four letters after the same letter): the word may be a form its
+    // paradigm missed, as "сеткаю" beside "сеткай". A pair of endings one
+    // word alone gives is that word's own (кнізе beside кнігу), no pattern
+    // of paradigms. Nor when the longest beginning of a known form that
     // the word starts with and the longest ending of one that it ends with
     // overlap by more than a few letters: a slip breaks the word where it
     // stands, while a term the lexicon lacks is mostly made of the parts
@@ -55,13 +61,16 @@ private:
         std::vector<std::uint32_t> Starts;
         void Sort();
         std::size_t LongestSharedStart(std::string_view word) const;
+        std::size_t CountStartingWith(std::string_view start) const;
     };
 
-    // 64-bit hashes, never 0, open-addressed and at most half full, so that
-    // a miss ends after a probe or two.
+    // 64-bit hashes, never 0, open-addressed and at most two thirds full, so
+    // that a miss ends after a few probes.
     struct THashSet {
         std::vector<std::uint64_t> Slots = std::vector<std::uint64_t>(16, 0);  // 0: empty
         std::size_t Size = 0;
+        // Room for count hashes at once, so that they need not be moved again.
+        void Reserve(std::size_t count);
         void Insert(std::uint64_t hash);
         bool Contains(std::uint64_t hash) const;
     };

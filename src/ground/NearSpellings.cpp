@@ -104,11 +104,17 @@ int TNearSpellings::SlipCost(std::string_view word, std::string_view meant) {
     return p == 0 ? cost + 2 : cost;
 }
 
-bool TNearSpellings::ForEachHabitUndone(std::string_view word, const TVisit& visit) const {
+bool TNearSpellings::ForEachRussianEnding(std::string_view word, const TEndingVisit& visit) {
     for (const TChange& e : kRussianEndings)
         if (word.size() > e.From.size() + 1 && word.ends_with(e.From) &&
-            visit(std::string(word.substr(0, word.size() - e.From.size())) + std::string(e.To)))
+            visit(e.From, std::string(word.substr(0, word.size() - e.From.size())) + std::string(e.To)))
             return true;
+    return false;
+}
+
+bool TNearSpellings::ForEachHabitUndone(std::string_view word, const TVisit& visit) const {
+    if (ForEachRussianEnding(word, [&](std::string_view, const std::string& undone) { return visit(undone); }))
+        return true;
     for (const TChange& c : kRussianLetters) {
         for (std::size_t at = word.find(c.From); at != std::string_view::npos; at = word.find(c.From, at + 1)) {
             std::string changed(word);

@@ -29,6 +29,12 @@ public:
     // never offered; a spelling may come twice.
     using TVisit = std::function<bool(const std::string& spelling)>;
     bool ForEachHabitUndone(std::string_view word, const TVisit& visit) const;
+
+    // The Russian endings the word ends with (a stem of two letters or more
+    // left), each with the word given the Belarusian ending in its place, as
+    // the first kind above begins with; until visit returns true.
+    using TEndingVisit = std::function<bool(std::string_view ending, const std::string& undone)>;
+    static bool ForEachRussianEnding(std::string_view word, const TEndingVisit& visit);
     bool ForEachOneLetterChange(std::string_view word, const TVisit& visit) const;
 
     // How unlikely a slip is to write meant, a near spelling of the word,

@@ -88,6 +88,8 @@ constexpr std::string_view kSoftVowelFault =
     "Сочетание \"%s\" нарушает правило написания согласного \"%s\" перед гласными \"і, е, ё, ю, я\" и мягким знаком"_cp1251;
 constexpr std::string_view kRareEnding = "Сочетание \"%s\" в конце слова встречается редко. Возможно, это ошибка"_cp1251;
 constexpr std::string_view kNearKnownWord = "Слова нет в словаре, а похожее \"%s\" в нём есть"_cp1251;
+constexpr std::string_view kRussianEnding =
+    "Окончание \"%s\" - русское: в словаре так почти не кончаются слова"_cp1251;
 constexpr std::string_view kManyO = "Возможно, одна или несколько букв \"о\" должны быть \"а\""_cp1251;
 constexpr std::array<std::string_view, 3> kRareTrigram{
     "Сочетание \"%s\" в начале слова встречается редко. Возможно, это ошибка"_cp1251,
@@ -383,6 +385,7 @@ int TOrthoAnalyzer::Judge(TWordState& w, bool& frequencyNext) {
             for (const std::string& near : nearKnown_) AddSuggestion(near);
             return kSpellError;
         }
+        if (v != kSpellError && RussianEndingNoWordHas(w)) return kSpellError;
     }
     if (finish || v != kSpellCorrect || !ShowWarnings) return v;
     if (belarusian) {
@@ -461,6 +464,19 @@ void TOrthoAnalyzer::SeekNearKnownWords(const TWordState& w, bool inError) {
     });
     for (std::string& s : oneLetter)
         if (nearKnown_.size() < wanted) nearKnown_.push_back(std::move(s));
+}
+
+// The word ends with a Russian ending that, with the letter before it, hardly
+// any word of the lexicon ends with: the first such is explained and its
+// Belarusian counterpart suggested, though the lexicon lacks that too.
+bool TOrthoAnalyzer::RussianEndingNoWordHas(const TWordState& w) {
+    if (!HardlyAnyWordEndsWith) return false;
+    return TNearSpellings::ForEachRussianEnding(w.Lower, [&](std::string_view ending, const std::string& undone) {
+        if (!HardlyAnyWordEndsWith(std::string_view(w.Lower).substr(w.Lower.size() - ending.size() - 1))) return false;
+        Explain(FormatText(kRussianEnding, {ending}));
+        AddSuggestion(undone);
+        return true;
+    });
 }
 
 // A suggestion with its "ў" fitted to the word before.

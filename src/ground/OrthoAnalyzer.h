@@ -37,6 +37,9 @@ inline constexpr int kSpellNotAWord = 4;
 // fault, one with a letter combination the frequency lists or the lexicon
 // lack, or one the lexicon takes for a slip (LooksLikeSlip), since it misses
 // words (terms, lemmas without a paradigm) one letter from ones it has.
+// With no near word known, a Russian ending that hardly any word of the
+// lexicon ends with (with the letter before it: "-ный", "-ать") makes it an
+// error too, its Belarusian ending suggested.
 // Words that look like names or abbreviations (a capital inside a sentence
 // or all through the word) and words of three letters or fewer are not
 // judged so: the lexicon's silence says little on those, and short words
@@ -92,6 +95,9 @@ public:
     // from it (near), rather than a word the lexicon lacks; with near empty,
     // whether the word could be a slip of some known word, asked first.
     std::function<bool(std::string_view word, const std::vector<std::string>& near)> LooksLikeSlip;
+    // Lent with KnowsWord, optionally: whether hardly any word of the
+    // lexicon ends with these lower-case letters.
+    std::function<bool(std::string_view ending)> HardlyAnyWordEndsWith;
     bool DictionaryHelps = true;
 
 private:
@@ -104,6 +110,7 @@ private:
     bool MayBeAName(const TWordState& w) const;
     void FindNearKnownWords(const TWordState& w, bool inError);
     void SeekNearKnownWords(const TWordState& w, bool inError);
+    bool RussianEndingNoWordHas(const TWordState& w);
     std::string Fitted(const std::string& suggestion, const TWordState& w) const;
     std::string FinalForm(const std::string& suggestion, const TWordState& w) const;
     void Finish(TWordState& w, int verdict);

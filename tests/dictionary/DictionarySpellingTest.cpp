@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 using namespace kunimor;
 
 namespace {
@@ -66,6 +70,9 @@ TEST_F(DictionarySpelling, KnownFormsAgreeWithStemSeekingAndFollowChanges) {
     EXPECT_TRUE(forms->HasNewCombination(W("братаў"))) << "атаў, in no form";
     EXPECT_TRUE(forms->HasNewCombination(W("аб"))) << "^аб$: the edges count";
     EXPECT_FALSE(forms->HasNewCombination(W("братай"))) << "^бра, брат, рата, атай, тай$: each in some form";
+    EXPECT_FALSE(forms->HardlyAnyEndsWith(W("ць"))) << "чытаць, сказаць, праспяваць";
+    EXPECT_FALSE(forms->HardlyAnyEndsWith(W("хата"))) << "one form of a few hundred is more than hardly any";
+    EXPECT_TRUE(forms->HardlyAnyEndsWith(W("ный")));
     for (const char* nonWord : {"кнга", "кнігоў", "дамоўа", "хатыя"}) {
         EXPECT_FALSE(forms->Contains(W(nonWord))) << nonWord;
         EXPECT_FALSE(SeekWord(m, W(nonWord), {})) << nonWord;
@@ -74,6 +81,22 @@ TEST_F(DictionarySpelling, KnownFormsAgreeWithStemSeekingAndFollowChanges) {
     AddRow(m.WordsTable(kBelarusian), {{WordsField::No, 990}, {WordsField::Osnova, W("зязюл")}, {WordsField::EtalonNo, 15}});
     EXPECT_TRUE(KnownFormsOf(m, kBelarusian)->Contains(W("зязюламі")));
     EXPECT_FALSE(forms->Contains(W("зязюламі"))) << "a holder keeps the table it has";
+}
+
+TEST_F(DictionarySpelling, EveryFormIsEachNumberedEntryOfItsParadigmMainAndAlternative) {
+    // Paradigm 15: а;ы;е;у;ай|аю;е;ы;@;ам;ы;амі;ах (a noun; the fifth form has
+    // an alternative, the eighth is the bare stem).
+    AddRow(m.WordsTable(kBelarusian), {{WordsField::No, 990}, {WordsField::Osnova, W("зязюл")}, {WordsField::EtalonNo, 15}});
+    std::vector<std::tuple<int, bool, std::string>> forms;
+    ForEachForm(m, kBelarusian, [&](int32_t no, int form, bool alt, const std::string& text) {
+        if (no == 990) forms.emplace_back(form, alt, U(text));
+    });
+    const std::vector<std::tuple<int, bool, std::string>> expected{
+        {1, false, "зязюла"}, {2, false, "зязюлы"},   {3, false, "зязюле"},  {4, false, "зязюлу"},
+        {5, false, "зязюлай"}, {5, true, "зязюлаю"}, {6, false, "зязюле"},  {7, false, "зязюлы"},
+        {8, false, "зязюл"},  {9, false, "зязюлам"},  {10, false, "зязюлы"}, {11, false, "зязюламі"},
+        {12, false, "зязюлах"}};
+    EXPECT_EQ(forms, expected);
 }
 
 TEST_F(DictionarySpelling, ASlipBreaksAWordWhereItStandsAFormItsParadigmLacksDoesNot) {
@@ -87,6 +110,7 @@ TEST_F(DictionarySpelling, ASlipBreaksAWordWhereItStandsAFormItsParadigmLacksDoe
     EXPECT_TRUE(slip("кгігамі", {})) << "whether it could be a slip at all, before the near words are sought";
     EXPECT_TRUE(slip("пугах", {"пугох"})) << "ах beside ох after г: no paradigm has it";
     EXPECT_FALSE(slip("пугах", {"пугох", "пугамі"})) << "х beside мі after а, as кнігах beside кнігамі: a form";
+    EXPECT_TRUE(slip("мнізе", {"мнігу"})) << "зе beside гу after і: кніга's alone, no pattern words share";
 }
 
 // The dictionary's letter combinations as the frequency lists, as the
@@ -118,6 +142,8 @@ TEST_F(NearWords, AWordTheDictionaryLacksIsAnErrorWhenItsNearSpellingIsKnown) {
         {"о for an unstressed а", "", "чытоць", kSpellError, "чытаць"},
         {"a Russian instrumental", "", "хатой", kSpellError, "хатай"},
         {"a Russian reflexive ending", "", "вярнутся", kSpellError, "вярнуцца"},
+        {"a Russian ending no known word ends with, though the Belarusian one is unknown too", "", "гуляный",
+         kSpellError, "гуляны"},
         {"a letter left out, in combinations no word has", "", "кнга", kSpellError, "кніга"},
         {"two letters swapped", "", "кінга", kSpellError, "кніга"},
         {"at the start of a sentence the capital is no name's", "Так. ", "Кнга", kSpellError, "Кніга"},
