@@ -3,6 +3,7 @@
 #include "import/AspectCorrections.h"
 #include "import/AttTransducer.h"
 #include "import/BelarusianParticiples.h"
+#include "import/BelarusianReflexives.h"
 #include "import/CuratedPairs.h"
 #include "import/DictionaryBuilder.h"
 #include "import/FormCorrections.h"
@@ -132,6 +133,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
+        RepairBelarusianReflexives(be, report);
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         ApplyAspectCorrections(aspects[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
