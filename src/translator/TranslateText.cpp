@@ -7,6 +7,8 @@
 #include "ground/Direction.h"
 #include "ground/Error.h"
 #include "ground/Alphabet.h"
+#include "ground/BelarusianApostrophe.h"
+#include "ground/Language.h"
 #include "translator/AgreementAnalysis.h"
 #include "translator/CollocationMatching.h"
 #include "translator/ElementList.h"
@@ -70,6 +72,7 @@ void TranslateText(TBelModule& module, std::string text, const TTranslateCallbac
     Counters = {};
     ProcessedLength = 0;
     SourceText = std::move(text);
+    if (SourceLang == kBelarusian) TypographicApostrophesAsLetters(SourceText);
     SetAlphabet(SourceLang);
     const int total = static_cast<int>(SourceText.size());
     const TCachedLookups cached(module);

@@ -122,6 +122,19 @@ TEST_F(TranslateTextRun, WithoutOutputTheRunStillFindsTheUnknownWords) {
                                    std::tuple{kUnknownToken, 4, 7}, std::tuple{kOtherTextStyle, 7, 8}));
 }
 
+TEST_F(TranslateTextRun, ATypographicApostropheInsideABelarusianWordIsItsLetter) {
+    Direction(kBelarusian);
+    callbacks.OutputProc = nullptr;
+    std::vector<std::pair<int, int>> unknownSpans;
+    callbacks.MarkProc = [&](int style, int from, int to) {
+        if (style == kUnknownToken) unknownSpans.emplace_back(from, to);
+    };
+    // The closing quote after a word and the opening one before it stay quotes.
+    Translate("сям’я ‘пад’езд’ мур’");
+    EXPECT_THAT(unknown, ElementsAre("сям'я", "пад'езд", "мур"));
+    EXPECT_THAT(unknownSpans, ElementsAre(std::pair{0, 5}, std::pair{7, 14}, std::pair{16, 19}));
+}
+
 TEST_F(TranslateTextRun, AFailingLookupEndsTheRunAndFreesThePiece) {
     // a stem that points at a word the dictionary does not have
     AddRow(m.StemTable(kRussian), {{StemField::Stem, W("кот")}, {StemField::WordNo, 999}});
