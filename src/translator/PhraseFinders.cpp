@@ -1,5 +1,7 @@
 #include "translator/PhraseFinders.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "ground/Cp1251Literal.h"
 #include "ground/LetterCase.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 
 namespace kunimor {
 namespace {
@@ -92,10 +95,33 @@ bool NeverInsidePhrase(TBelModule& module, TWordEl* el, bool loose) {
     return c.Role == kAttributeRole && sep != ' ' && sep != ',';
 }
 
-bool IsOneOf(TBelModule& module, int32_t wordNo, std::initializer_list<std::string_view> stems) {
-    for (std::string_view stem : stems)
-        if (wordNo == module.SpecialWordNo(SourceLang, std::string(stem))) return true;
-    return false;
+// The numbers of the words that link the members of a phrase: the
+// conjunctions, and the particles a loose phrase lets in too.
+struct TLinkWordNos {
+    std::array<int32_t, 4> Conjunctions{};
+    std::array<int32_t, 4> Particles{};
+};
+
+// Asked by name once per dictionary state, not at every test.
+TLinkWordNos LinkWordNos(TBelModule& module) {
+    static TEntryMemo<TLinkWordNos> memo;
+    return memo.Get(module, SourceLang, [&module] {
+        const auto nos = [&module](std::array<std::string_view, 4> stems) {
+            std::array<int32_t, 4> found{};
+            for (std::size_t i = 0; i < stems.size(); ++i)
+                found[i] = module.SpecialWordNo(SourceLang, std::string(stems[i]));
+            return found;
+        };
+        if (SourceLang == kBelarusian)
+            return TLinkWordNos{nos({"або"_cp1251, "ды"_cp1251, "і"_cp1251, "ці"_cp1251}),
+                                nos({"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ні"_cp1251})};
+        return TLinkWordNos{nos({"да"_cp1251, "и"_cp1251, "или"_cp1251, "ли"_cp1251}),
+                            nos({"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ни"_cp1251})};
+    });
+}
+
+bool IsOneOf(int32_t wordNo, const std::array<int32_t, 4>& nos) {
+    return std::find(nos.begin(), nos.end(), wordNo) != nos.end();
 }
 
 void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
@@ -192,12 +218,8 @@ unsigned CasesOf(TAgreeSet s) {
 bool IsLinkWord(TBelModule& module, const TWordEl* el, bool strict) {
     if (!el->Readings || !HasKind(el, kUnchangeable)) return false;
     const int32_t no = el->Readings->WordNo;
-    const bool bel = SourceLang == kBelarusian;
-    if (bel ? IsOneOf(module, no, {"або"_cp1251, "ды"_cp1251, "і"_cp1251, "ці"_cp1251})
-            : IsOneOf(module, no, {"да"_cp1251, "и"_cp1251, "или"_cp1251, "ли"_cp1251}))
-        return true;
-    return !strict && (bel ? IsOneOf(module, no, {"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ні"_cp1251})
-                           : IsOneOf(module, no, {"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ни"_cp1251}));
+    const TLinkWordNos links = LinkWordNos(module);
+    return IsOneOf(no, links.Conjunctions) || (!strict && IsOneOf(no, links.Particles));
 }
 
 bool IsPrepBefore(TWordEl* el, bool fromReadings, unsigned& cases) {
@@ -211,25 +233,37 @@ bool IsPrepBefore(TWordEl* el, bool fromReadings, unsigned& cases) {
     return cases != 0;
 }
 
+namespace {
+
+// A source word or collocation, and the number a question is about.
+uint64_t SourceEntryKey(int32_t no, bool plural = false) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(no)) << 2 | uint64_t{SourceLang} << 1 | uint64_t{plural};
+}
+
+int16_t ParadigmNo(TBelModule& module, int32_t wordNo) {
+    static TEntryMemo<int16_t> memo;
+    return memo.Get(module, SourceEntryKey(wordNo), [&] {
+        module.LoadWord(SourceLang, wordNo);
+        return module.CurWord.EtalonNo;
+    });
+}
+
+}  // namespace
+
 bool IsIndeclAdj(TBelModule& module, const TWordEl* el) {
     const int16_t indeclinable = module.SpecialEtalonNo(SourceLang);
     for (const TWordForm* f = el->Readings; f; f = f->Next) {
         if (f->Kind != kAdjective || IsCollocNo(f->WordNo)) continue;
-        module.LoadWord(SourceLang, f->WordNo);
-        if (module.CurWord.EtalonNo == indeclinable) return true;
+        if (ParadigmNo(module, f->WordNo) == indeclinable) return true;
     }
     return false;
 }
 
 namespace {
 
-// Whether the first nominal noun reading of el has an accusative other than
-// its nominative in the singular or the plural.
-bool AccDiffersIn(TBelModule& module, const TWordEl* el, bool plural) {
-    const TWordForm* noun = el->Readings;
-    while (noun && !IsNominalNoun(*noun)) noun = noun->Next;
-    if (!noun) return false;
-    int32_t wordNo = noun->WordNo;
+// Whether entry no (its main word, for a collocation) has an accusative
+// other than its nominative in the singular or the plural.
+bool BuildAccDiffers(TBelModule& module, int32_t wordNo, bool plural) {
     if (IsCollocNo(wordNo)) {
         module.LoadColloc(SourceLang, wordNo);
         const TCollocRec& colloc = module.CurColloc;
@@ -244,6 +278,16 @@ bool AccDiffersIn(TBelModule& module, const TWordEl* el, bool plural) {
         return false;
     if (!TryBuildForm(SourceLang, stem, forms, true, accusative, false, plural ? 10 : 4)) accusative.clear();
     return accusative != nominative;
+}
+
+// The same for the first nominal noun reading of el.
+bool AccDiffersIn(TBelModule& module, const TWordEl* el, bool plural) {
+    const TWordForm* noun = el->Readings;
+    while (noun && !IsNominalNoun(*noun)) noun = noun->Next;
+    if (!noun) return false;
+    static TEntryMemo<bool> memo;
+    const int32_t no = noun->WordNo;
+    return memo.Get(module, SourceEntryKey(no, plural), [&] { return BuildAccDiffers(module, no, plural); });
 }
 
 }  // namespace
