@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,11 @@ TEntryStamp EntryStamp(const TBelModule& module);
 // one is given, so none is stale. A computation that raises is not
 // remembered and raises again next time. Not thread-safe: translations
 // take turns.
+// The key of a question about a text of up to 7 bytes and up to 3 bits
+// beside (a language, a flag); none for a longer text, which is asked
+// afresh each time.
+std::optional<uint64_t> ShortTextKey(std::string_view text, unsigned bits);
+
 template <class Answer>
 class TEntryMemo {
 public:

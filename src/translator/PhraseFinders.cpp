@@ -129,13 +129,21 @@ void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
         if (el->Role == kAttributeRole) AddAccTwins(el->Readings);
 }
 
+// A source word or collocation, and the number a question is about.
+uint64_t SourceEntryKey(int32_t no, bool plural = false) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(no)) << 2 | uint64_t{SourceLang} << 1 | uint64_t{plural};
+}
+
 }  // namespace
 
 std::string DictionaryForm(TBelModule& module, int32_t wordNo) {
-    module.LoadWord(SourceLang, wordNo);
-    bool alt = false;
-    int form = 1;
-    return BuildFirstForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, 0, alt, form);
+    static TEntryMemo<std::string> memo;
+    return memo.Get(module, SourceEntryKey(wordNo), [&] {
+        module.LoadWord(SourceLang, wordNo);
+        bool alt = false;
+        int form = 1;
+        return BuildFirstForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, 0, alt, form);
+    });
 }
 
 bool IsNominalReading(const TWordForm& f) { return IsNominalNoun(f) || IsNominalAdj(f); }
@@ -234,11 +242,6 @@ bool IsPrepBefore(TWordEl* el, bool fromReadings, unsigned& cases) {
 }
 
 namespace {
-
-// A source word or collocation, and the number a question is about.
-uint64_t SourceEntryKey(int32_t no, bool plural = false) {
-    return static_cast<uint64_t>(static_cast<uint32_t>(no)) << 2 | uint64_t{SourceLang} << 1 | uint64_t{plural};
-}
 
 int16_t ParadigmNo(TBelModule& module, int32_t wordNo) {
     static TEntryMemo<int16_t> memo;

@@ -4,6 +4,7 @@
 #include "ground/Error.h"
 #include "translator/ElementBuilder.h"
 #include "translator/PhraseFinders.h"
+#include "translator/SpecialWordRules.h"
 #include "translator/TranslateText.h"
 #include "translator/TranslatorFixture.h"
 
@@ -17,7 +18,7 @@ using namespace kunimor;
 namespace {
 
 // Russian word numbers of the test dictionary.
-constexpr int32_t kDom = 28, kNov = 31;
+constexpr int32_t kBy = 2, kDom = 28, kNov = 31;
 
 class EntryMemoTest : public TranslatorFixture {
 protected:
@@ -87,13 +88,21 @@ TEST_F(EntryMemoTest, AnEditedTargetWordIsSynthesisedAnew) {
     EXPECT_EQ(translate("Книга."), "Ксіга.");
 }
 
-// Whether a noun's accusative differs, and whether an adjective declines,
-// follow edits of the paradigm and of the word.
+// What the passes ask of a source word (whether a noun's accusative
+// differs, whether an adjective declines, its dictionary form, whether it
+// is an unchangeable word) follows edits of the paradigm and of the word.
 TEST_F(EntryMemoTest, AnEditedSourceEntryIsAskedAnew) {
     ElementBuilder els("дом новый");
     els.With(0, {Noun(kDom, 1, kMasculine)}).With(1, {Adj(kNov, 1)});
     ASSERT_FALSE(AccDiffers(m, els[0]));
     ASSERT_FALSE(IsIndeclAdj(m, els[1]));
+    ASSERT_EQ(DictionaryForm(m, kDom), W("дом"));
+    ASSERT_EQ(UnchangeableNo(m, kRussian, W("бы")), kBy);
+
+    Edit(m.WordsTable(kRussian), kDom, WordsField::Osnova, Value(W("лом")));
+    EXPECT_EQ(DictionaryForm(m, kDom), W("лом"));
+    Edit(m.WordsTable(kRussian), kBy, WordsField::Osnova, Value(W("бі")));
+    EXPECT_EQ(UnchangeableNo(m, kRussian, W("бы")), 0);
 
     // The accusative singular of дом's paradigm (10) as of брат's: дома.
     ASSERT_TRUE(m.EtalonTable(kRussian).Locate("No", {Value(int32_t{10})}));
