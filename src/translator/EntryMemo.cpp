@@ -7,7 +7,8 @@ namespace kunimor {
 TEntryStamp EntryStamp(const TBelModule& module) {
     const auto generation = [&module](TableId id) { return module.Tbl(id).Generation(); };
     return {generation(TableId::WordsB),  generation(TableId::WordsR),  generation(TableId::EtalonB),
-            generation(TableId::EtalonR), generation(TableId::CollocB), generation(TableId::CollocR)};
+            generation(TableId::EtalonR), generation(TableId::CollocB), generation(TableId::CollocR),
+            generation(TableId::Abbr)};
 }
 
 std::optional<uint64_t> ShortTextKey(std::string_view text, unsigned bits) {

@@ -13,10 +13,10 @@ namespace kunimor {
 class TBelModule;
 
 // The state of the tables an answer about a dictionary entry is drawn from
-// (the words, paradigms and collocations of both languages), as their
-// generations. Generations are drawn process-wide, so two dictionaries
-// never share a stamp.
-using TEntryStamp = std::array<uint64_t, 6>;
+// (the words, paradigms and collocations of both languages, and the
+// abbreviations), as their generations. Generations are drawn process-wide,
+// so two dictionaries never share a stamp.
+using TEntryStamp = std::array<uint64_t, 7>;
 TEntryStamp EntryStamp(const TBelModule& module);
 
 // Answers the passes draw from dictionary entries again and again (a

@@ -29,6 +29,14 @@ protected:
         t.Set(field, std::move(value));
         t.Post();
     }
+
+    std::string Translate(const std::string& utf8) {
+        std::string out;
+        TTranslateCallbacks callbacks;
+        callbacks.OutputProc = [&](int) { out += OutText; };
+        TranslateText(m, W(utf8), callbacks);
+        return U(out);
+    }
 };
 
 TEST_F(EntryMemoTest, RemembersEachKeyOnceAndKeepsThemApartAsItGrows) {
@@ -76,16 +84,16 @@ TEST_F(EntryMemoTest, AnswersNothingRememberedAcrossAnEditOrARaise) {
 // A text repeats its words: synthesis builds each form once, and an edited
 // target word must show in the very next translation.
 TEST_F(EntryMemoTest, AnEditedTargetWordIsSynthesisedAnew) {
-    const auto translate = [this](const std::string& utf8) {
-        std::string out;
-        TTranslateCallbacks callbacks;
-        callbacks.OutputProc = [&](int) { out += OutText; };
-        TranslateText(m, W(utf8), callbacks);
-        return U(out);
-    };
-    ASSERT_EQ(translate("Книга. Книга."), "Кніга. Кніга.");
+    ASSERT_EQ(Translate("Книга. Книга."), "Кніга. Кніга.");
     Edit(m.WordsTable(kBelarusian), 31, WordsField::Osnova, Value(W("ксі")));  // кніга
-    EXPECT_EQ(translate("Книга."), "Ксіга.");
+    EXPECT_EQ(Translate("Книга."), "Ксіга.");
+}
+
+// Words that start no abbreviation are known as such, until one is added.
+TEST_F(EntryMemoTest, AnAddedAbbreviationIsMatchedByTheNextTranslation) {
+    ASSERT_EQ(Translate("прим книга"), "прим кніга");
+    AddAbbreviation(2, "прим", "прым");
+    EXPECT_EQ(Translate("прим книга"), "прым кніга");
 }
 
 // What the passes ask of a source word (whether a noun's accusative
