@@ -39,18 +39,29 @@ bool IsNominalAdj(const TWordForm& f) { return f.Kind == kAdjective && f.Form >=
 
 bool HasKind(const TWordEl* el, int kind) { return KindSetOf(el) & KindBit(kind); }
 
-TAgreeSet HeadAgree(const TWordEl* el) {
-    TAgreeSet s = 0;
-    for (const TWordForm* f = el->Readings; f; f = f->Next)
-        if (IsNominalNoun(*f)) s |= AgreeBit(*f);
-    return s;
-}
+// What classifying an element asks of its readings, gathered in one walk:
+// phrases are sought from every element, so each is classified many times.
+struct TReadingSummary {
+    unsigned Kinds = 0;
+    TAgreeSet HeadAgree = 0;       // of the nominal noun readings
+    TAgreeSet AttributeAgree = 0;  // of the nominal adjective readings
+    unsigned GovernedCases = 0;
+    bool Adverb = false;
+    bool AdverbOrNounForm13 = false;  // what makes a word before a hyphen transparent
+};
 
-TAgreeSet AttributeAgree(const TWordEl* el) {
-    TAgreeSet s = 0;
-    for (const TWordForm* f = el->Readings; f; f = f->Next)
+TReadingSummary Summarize(const TWordEl* el) {
+    TReadingSummary s;
+    for (const TWordForm* f = el->Readings; f; f = f->Next) {
+        s.Kinds |= KindBit(f->Kind);
+        if (IsNominalNoun(*f)) s.HeadAgree |= AgreeBit(*f);
         // The alternative nominatives are short forms, which stand alone.
-        if (IsNominalAdj(*f) && !(f->Form <= 4 && f->FormVar == 1)) s |= AgreeBit(*f);
+        if (IsNominalAdj(*f) && !(f->Form <= 4 && f->FormVar == 1)) s.AttributeAgree |= AgreeBit(*f);
+        s.GovernedCases |= f->PrepCases;
+        const bool adverb = IsAdverbReading(*f);
+        s.Adverb |= adverb;
+        s.AdverbOrNounForm13 |= adverb || (f->Kind == kNoun && f->Form == 13);
+    }
     return s;
 }
 
@@ -64,25 +75,27 @@ unsigned GovernedCases(const TWordEl* el) {
 // phrase being examined.
 TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool loose, bool nextInPhrase) {
     if (el->Placeholder || el->IsAbbr) return {kTransparentRole, 0};
-    if (loose || !(HasKind(el, kUndefinedKind) || HasKind(el, kUnchangeable))) {
-        if (isHead)
-            if (const TAgreeSet s = HeadAgree(el)) return {kHeadRole, s};
+    const TReadingSummary s = Summarize(el);
+    const bool undefined = s.Kinds & KindBit(kUndefinedKind);
+    const bool unchangeable = s.Kinds & KindBit(kUnchangeable);
+    if (loose || !(undefined || unchangeable)) {
+        if (isHead && s.HeadAgree) return {kHeadRole, s.HeadAgree};
         // A subject pronoun is no attribute of a word that may be its verb
         // (они дали: gave, not the far ones); of others it may be (они все).
-        const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
-        if (!verbAfter || SubjectPronounVerbForms(el) == 0)
-            if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
+        if (s.AttributeAgree) {
+            const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
+            if (!verbAfter || SubjectPronounVerbForms(el) == 0) return {kAttributeRole, s.AttributeAgree};
+        }
     }
-    if (HasKind(el, kUndefinedKind)) return {};
+    if (undefined) return {};
     const char sep = SepAfter(el);
     if (sep == ' ') {
-        if (IsLinkWord(module, el, loose)) return {kTransparentRole, 0};
-        if (loose && HasKind(el, kUnchangeable) && GovernedCases(el) == 0) return {kTransparentRole, 0};
+        if (unchangeable && IsLinkWord(module, el, loose)) return {kTransparentRole, 0};
+        if (loose && unchangeable && s.GovernedCases == 0) return {kTransparentRole, 0};
         // an adverb before an attribute
-        if (loose && nextInPhrase && AnyReading(el, IsAdverbReading)) return {kTransparentRole, 0};
+        if (loose && nextInPhrase && s.Adverb) return {kTransparentRole, 0};
     } else if (sep == '-') {
-        if (AnyReading(el, [](const TWordForm& f) { return (f.Kind == kNoun && f.Form == 13) || IsAdverbReading(f); }))
-            return {kTransparentRole, 0};
+        if (s.AdverbOrNounForm13) return {kTransparentRole, 0};
     }
     return {};
 }
