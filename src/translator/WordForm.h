@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +35,12 @@ struct TWordForm {
     // synthesis falls back on when a repair asked for a form it lacks.
     uint8_t FoundForm = 0;
     uint8_t FoundFormVar = 0;
+
+    // Candidates are made and freed by the hundred thousand in a long text:
+    // a freed one's memory is kept for the next. One translation runs at a
+    // time, as for the rest of the translator's state.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 };
 
 // Appends a copy of form at the end of the list and returns it.
