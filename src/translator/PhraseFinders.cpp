@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dictionary/BelModule.h"
 #include "ground/Direction.h"
@@ -424,9 +423,11 @@ TAdjGroup FindAdjGroup(TBelModule& module, TWordEl* start, bool loose) {
         uint8_t Role;
         TAgreeSet Agree;  // of the group up to this element
     };
-    std::vector<TMember> group;
+    // Sought from every element: kept off the heap.
+    std::array<TMember, kMaxPhraseLength> group;
+    std::size_t members = 0;
     TAgreeSet agree = 0;
-    for (TWordEl* el = start; el && group.size() < kMaxPhraseLength; el = el->Next) {
+    for (TWordEl* el = start; el && members < group.size(); el = el->Next) {
         auto [role, own] = ClassifyNominal(module, el, false, loose);
         if (el == start && IsLinkWord(module, el, true)) role = kNoRole;
         if (role == kAttributeRole) {
@@ -436,14 +437,14 @@ TAdjGroup FindAdjGroup(TBelModule& module, TWordEl* start, bool loose) {
             else agree = narrowed;
         }
         if (role == kNoRole) break;
-        group.push_back({el, role, agree});
+        group[members++] = {el, role, agree};
     }
-    for (auto it = group.rbegin(); it != group.rend(); ++it) {
-        TWordEl* el = it->El;
+    for (std::size_t i = members; i-- > 0;) {
+        TWordEl* el = group[i].El;
         const TWordEl* prev = el->Prev;
-        if (it->Role == kAttributeRole && (!prev || SepAfter(el->Prev) == ' ' || prev->Role == kTransparentRole) &&
+        if (group[i].Role == kAttributeRole && (!prev || SepAfter(el->Prev) == ' ' || prev->Role == kTransparentRole) &&
             !IsIndeclAdj(module, el))
-            return {true, el, it->Agree};
+            return {true, el, group[i].Agree};
     }
     return {};
 }
