@@ -5,7 +5,6 @@
 #include "translator/ElementBuilder.h"
 #include "translator/PhraseFinders.h"
 #include "translator/SpecialWordRules.h"
-#include "translator/TranslateText.h"
 #include "translator/TranslatorFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +27,6 @@ protected:
         t.Edit();
         t.Set(field, std::move(value));
         t.Post();
-    }
-
-    std::string Translate(const std::string& utf8) {
-        std::string out;
-        TTranslateCallbacks callbacks;
-        callbacks.OutputProc = [&](int) { out += OutText; };
-        TranslateText(m, W(utf8), callbacks);
-        return U(out);
     }
 };
 
