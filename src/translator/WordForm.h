@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace kunimor {
 
@@ -46,8 +45,23 @@ struct TWordForm {
 // Appends a copy of form at the end of the list and returns it.
 TWordForm* AppendWordForm(TWordForm*& head, const TWordForm& form);
 
-// Frees the candidates for which drop is true; returns how many went.
-int RemoveWordForms(TWordForm*& head, const std::function<bool(const TWordForm&)>& drop);
+// Frees the candidates for which drop is true; returns how many went. A
+// template: the passes call it for every element, with a rule of their own.
+template <class Drop>
+int RemoveWordForms(TWordForm*& head, Drop&& drop) {
+    int removed = 0;
+    for (TWordForm** slot = &head; *slot;) {
+        if (drop(static_cast<const TWordForm&>(**slot))) {
+            TWordForm* gone = *slot;
+            *slot = gone->Next;
+            delete gone;
+            ++removed;
+        } else {
+            slot = &(*slot)->Next;
+        }
+    }
+    return removed;
+}
 
 // Frees every candidate of the list and empties it.
 void FreeWordForms(TWordForm*& head);
