@@ -10,22 +10,6 @@ bool InCases(const TWordForm& f, unsigned cases) { return (cases >> f.Case) & 1;
 
 }  // namespace
 
-bool RemoveReadings(TWordEl* el, const std::function<bool(const TWordForm&)>& drop) {
-    bool keeper = false;
-    TWordForm* last = nullptr;
-    for (TWordForm* f = el->Readings; f; f = f->Next) {
-        keeper = keeper || !drop(*f);
-        last = f;
-    }
-    if (!last) return false;
-    // A word never loses its last reading: it would vanish from the output.
-    if (!keeper) last->Inexact = true;
-    const TWordForm* kept = keeper ? nullptr : last;
-    const bool removed = RemoveWordForms(el->Readings, [&](const TWordForm& f) { return &f != kept && drop(f); }) > 0;
-    KindSumOf(el);
-    return removed;
-}
-
 bool IsNounOrVerb(const TWordEl* el) {
     const unsigned kinds = KindSetOf(el);
     return (kinds & kNominalKinds) && (kinds & kVerbKinds) &&

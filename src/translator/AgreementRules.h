@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "translator/PhraseFinders.h"
 
 namespace kunimor {
@@ -10,7 +8,22 @@ class TBelModule;
 
 // Removes el's readings for which drop is true; when that would leave none,
 // the last one stays, marked Inexact. Returns whether any went.
-bool RemoveReadings(TWordEl* el, const std::function<bool(const TWordForm&)>& drop);
+template <class Drop>
+bool RemoveReadings(TWordEl* el, Drop&& drop) {
+    bool keeper = false;
+    TWordForm* last = nullptr;
+    for (TWordForm* f = el->Readings; f; f = f->Next) {
+        keeper = keeper || !drop(static_cast<const TWordForm&>(*f));
+        last = f;
+    }
+    if (!last) return false;
+    // A word never loses its last reading: it would vanish from the output.
+    if (!keeper) last->Inexact = true;
+    const TWordForm* kept = keeper ? nullptr : last;
+    const bool removed = RemoveWordForms(el->Readings, [&](const TWordForm& f) { return &f != kept && drop(f); }) > 0;
+    KindSumOf(el);
+    return removed;
+}
 
 // el can be a noun or adjective and a verb, and nothing undefined or
 // unchangeable.

@@ -11,6 +11,7 @@
 #include "morphology/FormCodes.h"
 #include "translator/AgreementRules.h"
 #include "translator/ElementList.h"
+#include "translator/SpecialWordRules.h"
 
 namespace kunimor {
 namespace {
@@ -62,12 +63,7 @@ bool KeepGroupVerbs(const TVerbGroup& group, TWordEl* lastVerb, bool narrow, uns
 // The dictionary has el's word as an unchangeable word too, whatever
 // readings the rules left it: such a subject is doubtful (як: how, yak).
 bool IsAlsoUnchangeable(TBelModule& module, const TWordEl* el) {
-    const std::string text = LowerCaseCyr(WrittenText(*el));
-    Table& words = module.WordsTable(SourceLang);
-    if (!words.Locate("Osnova", {Value(text)})) return false;
-    for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
-        if (words.GetInt(WordsField::EtalonNo) == -1) return true;
-    return false;
+    return UnchangeableNo(module, SourceLang, LowerCaseCyr(WrittenText(*el))) != 0;
 }
 
 // A lone verb with a subject of the third person is not an infinitive,

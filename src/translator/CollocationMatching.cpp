@@ -7,6 +7,7 @@
 #include "morphology/WordKind.h"
 #include "translator/CollectReading.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 
 namespace kunimor {
 namespace {
@@ -26,6 +27,17 @@ std::vector<TFoundColloc> CollocationsStartingWith(TBelModule& module, int32_t f
          no = module.NextCollocByFirstWords(SourceLang, 0, rec))
         found.push_back({no, rec});
     return found;
+}
+
+// Most pairs of words start no collocation: that is found once for each pair.
+bool CollocationMayStartWith(TBelModule& module, int32_t first, int32_t second) {
+    if (first < 0 || second < 0) return true;
+    static TEntryMemo<bool> memo;
+    const uint64_t key = static_cast<uint64_t>(first) << 32 | static_cast<uint64_t>(second) << 1 | SourceLang;
+    return memo.Get(module, key, [&] {
+        TCollocRec rec;
+        return module.NextCollocByFirstWords(SourceLang, first, rec, second) != 0;
+    });
 }
 
 int CollocKind(const TCollocRec& c) { return c.Kind == 0 ? kUnchangeable : c.Kind; }
@@ -93,6 +105,7 @@ void Apply(const TFoundColloc& c, TWordEl* el, TWordEl* main, int length) {
 
 bool TryCollocation(TBelModule& module, TWordEl* el, const TWordForm& first) {
     for (const TWordForm* second = el->Next->Readings; second; second = second->Next) {
+        if (!CollocationMayStartWith(module, first.WordNo, second->WordNo)) continue;
         for (const TFoundColloc& c : CollocationsStartingWith(module, first.WordNo, second->WordNo)) {
             TWordEl* main = nullptr;
             const int length = MatchLength(c.Rec, el, first, *second, main);

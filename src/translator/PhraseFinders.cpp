@@ -1,8 +1,9 @@
 #include "translator/PhraseFinders.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dictionary/BelModule.h"
 #include "ground/Direction.h"
@@ -14,6 +15,7 @@
 #include "ground/Cp1251Literal.h"
 #include "ground/LetterCase.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 
 namespace kunimor {
 namespace {
@@ -36,18 +38,29 @@ bool IsNominalAdj(const TWordForm& f) { return f.Kind == kAdjective && f.Form >=
 
 bool HasKind(const TWordEl* el, int kind) { return KindSetOf(el) & KindBit(kind); }
 
-TAgreeSet HeadAgree(const TWordEl* el) {
-    TAgreeSet s = 0;
-    for (const TWordForm* f = el->Readings; f; f = f->Next)
-        if (IsNominalNoun(*f)) s |= AgreeBit(*f);
-    return s;
-}
+// What classifying an element asks of its readings, gathered in one walk:
+// phrases are sought from every element, so each is classified many times.
+struct TReadingSummary {
+    unsigned Kinds = 0;
+    TAgreeSet HeadAgree = 0;       // of the nominal noun readings
+    TAgreeSet AttributeAgree = 0;  // of the nominal adjective readings
+    unsigned GovernedCases = 0;
+    bool Adverb = false;
+    bool AdverbOrNounForm13 = false;  // what makes a word before a hyphen transparent
+};
 
-TAgreeSet AttributeAgree(const TWordEl* el) {
-    TAgreeSet s = 0;
-    for (const TWordForm* f = el->Readings; f; f = f->Next)
+TReadingSummary Summarize(const TWordEl* el) {
+    TReadingSummary s;
+    for (const TWordForm* f = el->Readings; f; f = f->Next) {
+        s.Kinds |= KindBit(f->Kind);
+        if (IsNominalNoun(*f)) s.HeadAgree |= AgreeBit(*f);
         // The alternative nominatives are short forms, which stand alone.
-        if (IsNominalAdj(*f) && !(f->Form <= 4 && f->FormVar == 1)) s |= AgreeBit(*f);
+        if (IsNominalAdj(*f) && !(f->Form <= 4 && f->FormVar == 1)) s.AttributeAgree |= AgreeBit(*f);
+        s.GovernedCases |= f->PrepCases;
+        const bool adverb = IsAdverbReading(*f);
+        s.Adverb |= adverb;
+        s.AdverbOrNounForm13 |= adverb || (f->Kind == kNoun && f->Form == 13);
+    }
     return s;
 }
 
@@ -61,25 +74,27 @@ unsigned GovernedCases(const TWordEl* el) {
 // phrase being examined.
 TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool loose, bool nextInPhrase) {
     if (el->Placeholder || el->IsAbbr) return {kTransparentRole, 0};
-    if (loose || !(HasKind(el, kUndefinedKind) || HasKind(el, kUnchangeable))) {
-        if (isHead)
-            if (const TAgreeSet s = HeadAgree(el)) return {kHeadRole, s};
+    const TReadingSummary s = Summarize(el);
+    const bool undefined = s.Kinds & KindBit(kUndefinedKind);
+    const bool unchangeable = s.Kinds & KindBit(kUnchangeable);
+    if (loose || !(undefined || unchangeable)) {
+        if (isHead && s.HeadAgree) return {kHeadRole, s.HeadAgree};
         // A subject pronoun is no attribute of a word that may be its verb
         // (они дали: gave, not the far ones); of others it may be (они все).
-        const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
-        if (!verbAfter || SubjectPronounVerbForms(el) == 0)
-            if (const TAgreeSet s = AttributeAgree(el)) return {kAttributeRole, s};
+        if (s.AttributeAgree) {
+            const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
+            if (!verbAfter || SubjectPronounVerbForms(el) == 0) return {kAttributeRole, s.AttributeAgree};
+        }
     }
-    if (HasKind(el, kUndefinedKind)) return {};
+    if (undefined) return {};
     const char sep = SepAfter(el);
     if (sep == ' ') {
-        if (IsLinkWord(module, el, loose)) return {kTransparentRole, 0};
-        if (loose && HasKind(el, kUnchangeable) && GovernedCases(el) == 0) return {kTransparentRole, 0};
+        if (unchangeable && IsLinkWord(module, el, loose)) return {kTransparentRole, 0};
+        if (loose && unchangeable && s.GovernedCases == 0) return {kTransparentRole, 0};
         // an adverb before an attribute
-        if (loose && nextInPhrase && AnyReading(el, IsAdverbReading)) return {kTransparentRole, 0};
+        if (loose && nextInPhrase && s.Adverb) return {kTransparentRole, 0};
     } else if (sep == '-') {
-        if (AnyReading(el, [](const TWordForm& f) { return (f.Kind == kNoun && f.Form == 13) || IsAdverbReading(f); }))
-            return {kTransparentRole, 0};
+        if (s.AdverbOrNounForm13) return {kTransparentRole, 0};
     }
     return {};
 }
@@ -92,10 +107,33 @@ bool NeverInsidePhrase(TBelModule& module, TWordEl* el, bool loose) {
     return c.Role == kAttributeRole && sep != ' ' && sep != ',';
 }
 
-bool IsOneOf(TBelModule& module, int32_t wordNo, std::initializer_list<std::string_view> stems) {
-    for (std::string_view stem : stems)
-        if (wordNo == module.SpecialWordNo(SourceLang, std::string(stem))) return true;
-    return false;
+// The numbers of the words that link the members of a phrase: the
+// conjunctions, and the particles a loose phrase lets in too.
+struct TLinkWordNos {
+    std::array<int32_t, 4> Conjunctions{};
+    std::array<int32_t, 4> Particles{};
+};
+
+// Asked by name once per dictionary state, not at every test.
+TLinkWordNos LinkWordNos(TBelModule& module) {
+    static TEntryMemo<TLinkWordNos> memo;
+    return memo.Get(module, SourceLang, [&module] {
+        const auto nos = [&module](std::array<std::string_view, 4> stems) {
+            std::array<int32_t, 4> found{};
+            for (std::size_t i = 0; i < stems.size(); ++i)
+                found[i] = module.SpecialWordNo(SourceLang, std::string(stems[i]));
+            return found;
+        };
+        if (SourceLang == kBelarusian)
+            return TLinkWordNos{nos({"або"_cp1251, "ды"_cp1251, "і"_cp1251, "ці"_cp1251}),
+                                nos({"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ні"_cp1251})};
+        return TLinkWordNos{nos({"да"_cp1251, "и"_cp1251, "или"_cp1251, "ли"_cp1251}),
+                            nos({"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ни"_cp1251})};
+    });
+}
+
+bool IsOneOf(int32_t wordNo, const std::array<int32_t, 4>& nos) {
+    return std::find(nos.begin(), nos.end(), wordNo) != nos.end();
 }
 
 void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
@@ -103,13 +141,21 @@ void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
         if (el->Role == kAttributeRole) AddAccTwins(el->Readings);
 }
 
+// A source word or collocation, and the number a question is about.
+uint64_t SourceEntryKey(int32_t no, bool plural = false) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(no)) << 2 | uint64_t{SourceLang} << 1 | uint64_t{plural};
+}
+
 }  // namespace
 
 std::string DictionaryForm(TBelModule& module, int32_t wordNo) {
-    module.LoadWord(SourceLang, wordNo);
-    bool alt = false;
-    int form = 1;
-    return BuildFirstForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, 0, alt, form);
+    static TEntryMemo<std::string> memo;
+    return memo.Get(module, SourceEntryKey(wordNo), [&] {
+        module.LoadWord(SourceLang, wordNo);
+        bool alt = false;
+        int form = 1;
+        return BuildFirstForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, 0, alt, form);
+    });
 }
 
 bool IsNominalReading(const TWordForm& f) { return IsNominalNoun(f) || IsNominalAdj(f); }
@@ -192,12 +238,8 @@ unsigned CasesOf(TAgreeSet s) {
 bool IsLinkWord(TBelModule& module, const TWordEl* el, bool strict) {
     if (!el->Readings || !HasKind(el, kUnchangeable)) return false;
     const int32_t no = el->Readings->WordNo;
-    const bool bel = SourceLang == kBelarusian;
-    if (bel ? IsOneOf(module, no, {"або"_cp1251, "ды"_cp1251, "і"_cp1251, "ці"_cp1251})
-            : IsOneOf(module, no, {"да"_cp1251, "и"_cp1251, "или"_cp1251, "ли"_cp1251}))
-        return true;
-    return !strict && (bel ? IsOneOf(module, no, {"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ні"_cp1251})
-                           : IsOneOf(module, no, {"б"_cp1251, "бы"_cp1251, "не"_cp1251, "ни"_cp1251}));
+    const TLinkWordNos links = LinkWordNos(module);
+    return IsOneOf(no, links.Conjunctions) || (!strict && IsOneOf(no, links.Particles));
 }
 
 bool IsPrepBefore(TWordEl* el, bool fromReadings, unsigned& cases) {
@@ -211,25 +253,32 @@ bool IsPrepBefore(TWordEl* el, bool fromReadings, unsigned& cases) {
     return cases != 0;
 }
 
+namespace {
+
+int16_t ParadigmNo(TBelModule& module, int32_t wordNo) {
+    static TEntryMemo<int16_t> memo;
+    return memo.Get(module, SourceEntryKey(wordNo), [&] {
+        module.LoadWord(SourceLang, wordNo);
+        return module.CurWord.EtalonNo;
+    });
+}
+
+}  // namespace
+
 bool IsIndeclAdj(TBelModule& module, const TWordEl* el) {
     const int16_t indeclinable = module.SpecialEtalonNo(SourceLang);
     for (const TWordForm* f = el->Readings; f; f = f->Next) {
         if (f->Kind != kAdjective || IsCollocNo(f->WordNo)) continue;
-        module.LoadWord(SourceLang, f->WordNo);
-        if (module.CurWord.EtalonNo == indeclinable) return true;
+        if (ParadigmNo(module, f->WordNo) == indeclinable) return true;
     }
     return false;
 }
 
 namespace {
 
-// Whether the first nominal noun reading of el has an accusative other than
-// its nominative in the singular or the plural.
-bool AccDiffersIn(TBelModule& module, const TWordEl* el, bool plural) {
-    const TWordForm* noun = el->Readings;
-    while (noun && !IsNominalNoun(*noun)) noun = noun->Next;
-    if (!noun) return false;
-    int32_t wordNo = noun->WordNo;
+// Whether entry no (its main word, for a collocation) has an accusative
+// other than its nominative in the singular or the plural.
+bool BuildAccDiffers(TBelModule& module, int32_t wordNo, bool plural) {
     if (IsCollocNo(wordNo)) {
         module.LoadColloc(SourceLang, wordNo);
         const TCollocRec& colloc = module.CurColloc;
@@ -244,6 +293,16 @@ bool AccDiffersIn(TBelModule& module, const TWordEl* el, bool plural) {
         return false;
     if (!TryBuildForm(SourceLang, stem, forms, true, accusative, false, plural ? 10 : 4)) accusative.clear();
     return accusative != nominative;
+}
+
+// The same for the first nominal noun reading of el.
+bool AccDiffersIn(TBelModule& module, const TWordEl* el, bool plural) {
+    const TWordForm* noun = el->Readings;
+    while (noun && !IsNominalNoun(*noun)) noun = noun->Next;
+    if (!noun) return false;
+    static TEntryMemo<bool> memo;
+    const int32_t no = noun->WordNo;
+    return memo.Get(module, SourceEntryKey(no, plural), [&] { return BuildAccDiffers(module, no, plural); });
 }
 
 }  // namespace
@@ -364,9 +423,11 @@ TAdjGroup FindAdjGroup(TBelModule& module, TWordEl* start, bool loose) {
         uint8_t Role;
         TAgreeSet Agree;  // of the group up to this element
     };
-    std::vector<TMember> group;
+    // Sought from every element: kept off the heap.
+    std::array<TMember, kMaxPhraseLength> group;
+    std::size_t members = 0;
     TAgreeSet agree = 0;
-    for (TWordEl* el = start; el && group.size() < kMaxPhraseLength; el = el->Next) {
+    for (TWordEl* el = start; el && members < group.size(); el = el->Next) {
         auto [role, own] = ClassifyNominal(module, el, false, loose);
         if (el == start && IsLinkWord(module, el, true)) role = kNoRole;
         if (role == kAttributeRole) {
@@ -376,14 +437,14 @@ TAdjGroup FindAdjGroup(TBelModule& module, TWordEl* start, bool loose) {
             else agree = narrowed;
         }
         if (role == kNoRole) break;
-        group.push_back({el, role, agree});
+        group[members++] = {el, role, agree};
     }
-    for (auto it = group.rbegin(); it != group.rend(); ++it) {
-        TWordEl* el = it->El;
+    for (std::size_t i = members; i-- > 0;) {
+        TWordEl* el = group[i].El;
         const TWordEl* prev = el->Prev;
-        if (it->Role == kAttributeRole && (!prev || SepAfter(el->Prev) == ' ' || prev->Role == kTransparentRole) &&
+        if (group[i].Role == kAttributeRole && (!prev || SepAfter(el->Prev) == ' ' || prev->Role == kTransparentRole) &&
             !IsIndeclAdj(module, el))
-            return {true, el, it->Agree};
+            return {true, el, group[i].Agree};
     }
     return {};
 }

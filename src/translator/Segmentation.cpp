@@ -14,6 +14,7 @@
 #include "ground/NormalizeWord.h"
 #include "translator/CollectReading.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 #include "translator/SegmentationSettings.h"
 #include "translator/SourceText.h"
 #include "translator/TranslationStats.h"
@@ -145,10 +146,26 @@ TCasePattern CasePatternOf(std::string_view word) {
     return SrcUpper().Contains(word.back()) ? TCasePattern::csUpper : TCasePattern::csCapital;
 }
 
+namespace {
+
+// Most words start no abbreviation: that is found once for each start.
+bool AbbreviationMayStartWith(TBelModule& module, const std::string& start) {
+    static TEntryMemo<bool> memo;
+    const auto any = [&] {
+        std::string translation, abbr;
+        return module.NextAbbr(SourceLang, start, translation, abbr) != 0;
+    };
+    const std::optional<uint64_t> key = ShortTextKey(start, SourceLang);
+    return !key || memo.Get(module, *key, any);
+}
+
+}  // namespace
+
 bool MatchAbbreviation(TBelModule& module, int pos, TWordEl& el) {
     TNormalizedText normalized(pos);
     normalized.ExtendTo(3);
     const std::string key = normalized.Text();
+    if (!AbbreviationMayStartWith(module, key)) return false;
     std::string translation;
     std::string abbr;
     // The normalised text only grows, so once it is longer than an

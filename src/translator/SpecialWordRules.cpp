@@ -1,5 +1,6 @@
 #include "translator/SpecialWordRules.h"
 
+#include <optional>
 #include <span>
 
 #include "dictionary/BelModule.h"
@@ -12,6 +13,7 @@
 #include "ground/Cp1251Literal.h"
 #include "ground/LetterCase.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 #include "translator/PhraseFinders.h"
 #include "translator/SourceText.h"
 #include "translator/TranslationRanking.h"
@@ -63,9 +65,7 @@ private:
     int32_t sourceDa_ = -1;  // the preposition да, looked up on first use
 };
 
-// The number of the unchangeable word written text in lang, a preposition
-// if asked for one; 0 when there is none.
-int32_t UnchangeableNo(TBelModule& module, int lang, std::string_view text, bool preposition = false) {
+int32_t LocateUnchangeableNo(TBelModule& module, int lang, std::string_view text, bool preposition) {
     Table& words = module.WordsTable(lang);
     if (!words.Locate("Osnova", {Value(std::string(text))})) return 0;
     for (; !words.Eof() && words.GetString(WordsField::Osnova) == text; words.Next())
@@ -429,6 +429,13 @@ void ApplySpecialWords(TBelModule& module) {
         rules.ChooseByGovernedCase(el);
         el = rules.Apply(el);
     }
+}
+
+int32_t UnchangeableNo(TBelModule& module, int lang, std::string_view text, bool preposition) {
+    static TEntryMemo<int32_t> memo;
+    const std::optional<uint64_t> key = ShortTextKey(text, (lang == 1 ? 2u : 0u) | (preposition ? 1u : 0u));
+    if (!key) return LocateUnchangeableNo(module, lang, text, preposition);
+    return memo.Get(module, *key, [&] { return LocateUnchangeableNo(module, lang, text, preposition); });
 }
 
 }  // namespace kunimor

@@ -14,6 +14,7 @@
 #include "ground/Cp1251Literal.h"
 #include "ground/LetterCase.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 #include "translator/PhraseFinders.h"
 
 namespace kunimor {
@@ -52,7 +53,7 @@ std::string CollocationText(TBelModule& module, TWordForm& t) {
 }
 
 // The word in t's form, or the nearest the paradigm has.
-std::string WordText(TBelModule& module, TWordForm& t) {
+std::string BuildWordText(TBelModule& module, TWordForm& t) {
     module.LoadWord(TargetLang, t.WordNo);
     const std::string& stem = module.CurWord.Osnova;
     const std::string& forms = module.CurEtalon.Forms;
@@ -67,6 +68,32 @@ std::string WordText(TBelModule& module, TWordForm& t) {
     int form = 1;
     text = BuildFirstForm(TargetLang, stem, forms, 0, alt, form);
     return text.empty() ? stem : text;
+}
+
+struct TWordText {
+    std::string Text;
+    bool Inexact = false;
+};
+
+// What word synthesis depends on: the target word and the forms asked.
+// An ending number above 1 asks for the same as 2 does.
+uint64_t WordTextKey(const TWordForm& t) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(t.WordNo)) << 32 | uint64_t{t.Form} << 24 |
+           uint64_t{t.FoundForm} << 16 | uint64_t{std::min<uint8_t>(t.FormVar, 2)} << 8 |
+           uint64_t{t.FoundFormVar != 0} << 1 | TargetLang;
+}
+
+// A text repeats its words in the same forms: each is built once.
+std::string WordText(TBelModule& module, TWordForm& t) {
+    static TEntryMemo<TWordText> memo;
+    const TWordText built = memo.Get(module, WordTextKey(t), [&] {
+        TWordForm probe = t;
+        probe.Inexact = false;
+        std::string text = BuildWordText(module, probe);
+        return TWordText{std::move(text), probe.Inexact};
+    });
+    t.Inexact |= built.Inexact;
+    return built.Text;
 }
 
 std::string RelativeClause(TBelModule& module, const TWordForm& t, bool& alt) {

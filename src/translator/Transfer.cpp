@@ -1,5 +1,6 @@
 #include "translator/Transfer.h"
 
+#include <array>
 #include <vector>
 
 #include "dictionary/BelModule.h"
@@ -9,6 +10,7 @@
 #include "morphology/FormCodes.h"
 #include "ground/Cp1251Literal.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 #include "translator/LookupTranslations.h"
 #include "translator/PaucalNumerals.h"
 #include "translator/PhraseFinders.h"
@@ -84,21 +86,29 @@ struct TNumeralFamily {
     int32_t ByGender[3] = {0, 0, 0};
 };
 
-std::vector<TNumeralFamily> NumeralFamilies(TBelModule& module) {
+using TNumeralFamilies = std::array<TNumeralFamily, 2>;
+
+TNumeralFamilies FindNumeralFamilies(TBelModule& module) {
     auto no = [&](std::string_view stem, std::string_view lemma) {
         return module.SpecialWordNo(TargetLang, std::string(stem), std::string(lemma));
     };
     const int32_t two = no("дв"_cp1251, "два"_cp1251);
     if (TargetLang == kBelarusian)
-        return {{{two, no("дзв"_cp1251, "дзве"_cp1251), two}},
-                {{no("абодв"_cp1251, "абодва"_cp1251), no("абедзв"_cp1251, "абедзве"_cp1251), no("аба"_cp1251, "абое"_cp1251)}}};
+        return {{{{two, no("дзв"_cp1251, "дзве"_cp1251), two}},
+                 {{no("абодв"_cp1251, "абодва"_cp1251), no("абедзв"_cp1251, "абедзве"_cp1251), no("аба"_cp1251, "абое"_cp1251)}}}};
     const int32_t both = no("обо"_cp1251, "оба"_cp1251);
-    return {{{two, no("дв"_cp1251, "две"_cp1251), two}}, {{both, no("обе"_cp1251, "обе"_cp1251), both}}};
+    return {{{{two, no("дв"_cp1251, "две"_cp1251), two}}, {{both, no("обе"_cp1251, "обе"_cp1251), both}}}};
+}
+
+// Asked by name once per dictionary state, not for every phrase.
+TNumeralFamilies NumeralFamilies(TBelModule& module) {
+    static TEntryMemo<TNumeralFamilies> memo;
+    return memo.Get(module, TargetLang, [&module] { return FindNumeralFamilies(module); });
 }
 
 void AdjustNumerals(TBelModule& module, TWordEl* start, TWordEl* head, int gender) {
     if (gender < kMasculine || gender > kNeuter) return;
-    const std::vector<TNumeralFamily> families = NumeralFamilies(module);
+    const TNumeralFamilies families = NumeralFamilies(module);
     for (TWordEl* el = start; el && el != head; el = el->Next) {
         if (el->Role != kAttributeRole) continue;
         for (TWordForm* t = el->Trans; t; t = t->Next) {

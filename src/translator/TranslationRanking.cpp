@@ -8,6 +8,7 @@
 #include "morphology/FormSynthesis.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
+#include "translator/EntryMemo.h"
 
 namespace kunimor {
 namespace {
@@ -95,11 +96,18 @@ void RankTranslations(TWordEl* el) {
 namespace {
 
 // The dictionary lists word under form alone: the word lacks its first form.
-bool IsFormEntry(TBelModule& module, int lang, int32_t word, int form) {
+bool BuildIsFormEntry(TBelModule& module, int lang, int32_t word, int form) {
     module.LoadWord(lang, word);
     const std::string& stem = module.CurWord.Osnova;
     const std::string& forms = module.CurEtalon.Forms;
     return BuildForm(lang, stem, forms, false, 1).empty() && !BuildForm(lang, stem, forms, false, form).empty();
+}
+
+bool IsFormEntry(TBelModule& module, int lang, int32_t word, int form) {
+    static TEntryMemo<bool> memo;
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(word)) << 16 | static_cast<uint64_t>(form & 0xFF) << 1 |
+                         (lang == 1 ? 1u : 0u);
+    return memo.Get(module, key, [&] { return BuildIsFormEntry(module, lang, word, form); });
 }
 
 }  // namespace

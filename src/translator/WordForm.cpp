@@ -1,6 +1,39 @@
 #include "translator/WordForm.h"
 
+#include <new>
+#include <utility>
+
 namespace kunimor {
+namespace {
+
+// The freed candidates, linked through their first bytes.
+struct TFreeForm {
+    TFreeForm* Next;
+};
+TFreeForm* freeForms = nullptr;
+
+// Under the address sanitizer every candidate goes back, so that a freed
+// one used again is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreed = false;
+#elif defined(__has_feature)
+constexpr bool kKeepFreed = !__has_feature(address_sanitizer);
+#else
+constexpr bool kKeepFreed = true;
+#endif
+
+}  // namespace
+
+void* TWordForm::operator new(std::size_t size) {
+    if (!kKeepFreed || size != sizeof(TWordForm) || !freeForms) return ::operator new(size);
+    return std::exchange(freeForms, freeForms->Next);
+}
+
+void TWordForm::operator delete(void* p, std::size_t size) {
+    if (!p) return;
+    if (!kKeepFreed || size != sizeof(TWordForm)) return ::operator delete(p);
+    freeForms = new (p) TFreeForm{freeForms};
+}
 
 TWordForm* AppendWordForm(TWordForm*& head, const TWordForm& form) {
     TWordForm** slot = &head;
@@ -8,21 +41,6 @@ TWordForm* AppendWordForm(TWordForm*& head, const TWordForm& form) {
     *slot = new TWordForm(form);
     (*slot)->Next = nullptr;
     return *slot;
-}
-
-int RemoveWordForms(TWordForm*& head, const std::function<bool(const TWordForm&)>& drop) {
-    int removed = 0;
-    for (TWordForm** slot = &head; *slot;) {
-        if (drop(**slot)) {
-            TWordForm* gone = *slot;
-            *slot = gone->Next;
-            delete gone;
-            ++removed;
-        } else {
-            slot = &(*slot)->Next;
-        }
-    }
-    return removed;
 }
 
 void FreeWordForms(TWordForm*& head) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace kunimor {
 
@@ -34,13 +34,34 @@ struct TWordForm {
     // synthesis falls back on when a repair asked for a form it lacks.
     uint8_t FoundForm = 0;
     uint8_t FoundFormVar = 0;
+
+    // Candidates are made and freed by the hundred thousand in a long text:
+    // a freed one's memory is kept for the next. One translation runs at a
+    // time, as for the rest of the translator's state.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 };
 
 // Appends a copy of form at the end of the list and returns it.
 TWordForm* AppendWordForm(TWordForm*& head, const TWordForm& form);
 
-// Frees the candidates for which drop is true; returns how many went.
-int RemoveWordForms(TWordForm*& head, const std::function<bool(const TWordForm&)>& drop);
+// Frees the candidates for which drop is true; returns how many went. A
+// template: the passes call it for every element, with a rule of their own.
+template <class Drop>
+int RemoveWordForms(TWordForm*& head, Drop&& drop) {
+    int removed = 0;
+    for (TWordForm** slot = &head; *slot;) {
+        if (drop(static_cast<const TWordForm&>(**slot))) {
+            TWordForm* gone = *slot;
+            *slot = gone->Next;
+            delete gone;
+            ++removed;
+        } else {
+            slot = &(*slot)->Next;
+        }
+    }
+    return removed;
+}
 
 // Frees every candidate of the list and empties it.
 void FreeWordForms(TWordForm*& head);

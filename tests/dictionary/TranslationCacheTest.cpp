@@ -17,14 +17,6 @@ namespace {
 // links remembered from the first.
 class TranslationCacheRun : public TranslatorFixture {
 protected:
-    std::string Translate(const std::string& utf8) {
-        std::string out;
-        TTranslateCallbacks callbacks;
-        callbacks.OutputProc = [&](int) { out += OutText; };
-        TranslateText(m, W(utf8), callbacks);
-        return U(out);
-    }
-
     // Moves the link table to the link from Russian книга (29) to Belarusian word belNo.
     Table& BookLink(int32_t belNo) {
         Table& links = m.tblTrans();

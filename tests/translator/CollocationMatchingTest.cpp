@@ -97,6 +97,15 @@ TEST_F(CollocationMatching, TheMainWordLendsItsReadingsAndAnInvariableOneIsAFunc
     EXPECT_EQ(ElementList->Readings->Kind, kUnchangeable);
 }
 
+// Pairs of words that start no collocation are known as such, until one is added.
+TEST_F(CollocationMatching, ACollocationAddedBetweenTwoRunsIsMatchedByTheSecond) {
+    Match("дом брат");
+    ASSERT_THAT(Written(), ElementsAre("дом", "брат"));
+    AddCollocation(5000002, 0, {kDom, kBrat});
+    Match("дом брат");
+    EXPECT_THAT(Written(), ElementsAre("дом брат"));
+}
+
 TEST_F(CollocationMatching, AnUntranslatableCollocationIsSkipped) {
     AddCollocation(5000004, 0, {kDom, kBrat});
     ASSERT_TRUE(m.tblTrans().Locate("RusNo", {Value(int32_t{5000004})}));

@@ -7,6 +7,7 @@
 #include "translator/ElementList.h"
 #include "translator/SegmentationSettings.h"
 #include "translator/SourceText.h"
+#include "translator/TranslateText.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ protected:
         AddRow(m.tblAbbr(), {{kunimor::AbbrField::No, no},
                              {kunimor::AbbrField::Rus, W(rus)},
                              {kunimor::AbbrField::Bel, W(bel)}});
+    }
+
+    // The whole text translated in the current direction (UTF-8 both).
+    std::string Translate(const std::string& utf8) {
+        std::string out;
+        kunimor::TTranslateCallbacks callbacks;
+        callbacks.OutputProc = [&](int) { out += kunimor::OutText; };
+        kunimor::TranslateText(m, W(utf8), callbacks);
+        return U(out);
     }
 
     // The elements of the current list, as written (UTF-8).
