@@ -99,7 +99,7 @@ bool LocateNo(Table& t, int noField, int32_t no) {
     if (t.Active() && t.EditState() == Table::State::Browse && !t.Filtered() && !t.recalcOnFetch && t.HasRecord() &&
         !t.Eof() && !t.Bof() && !t.IsNull(noField) && t.GetInt(noField) == no)
         return true;
-    return t.Locate("No", {Value(no)});
+    return t.LocateNumber(noField, no);
 }
 
 }  // namespace

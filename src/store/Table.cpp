@@ -666,6 +666,41 @@ bool Table::Locate(std::string_view fields, const std::vector<Value>& values, Lo
     return true;
 }
 
+bool Table::LocateNumber(int field, int32_t value) {
+    RequireActive();
+    CheckBrowseMode();
+    const FieldDef& def = fields_[static_cast<size_t>(field)];
+    auto leadsWithField = [&](const Index& idx) {
+        return !idx.IsRecordOrder() && idx.enabled && idx.ordered && idx.keys.front().field == field;
+    };
+    const Index* by = nullptr;
+    if (!def.IsText() && def.type != FieldType::Boolean)
+        for (int n = 0; n < IndexCount() && !by; ++n) {
+            // The current index first: its own order needs no ranking of the matches.
+            const int i = n == 0 ? currentIndex_ : (n == currentIndex_ ? 0 : n);
+            if (leadsWithField(*indexes_[i])) by = indexes_[i].get();
+        }
+    if (!by) return Locate(def.name, {Value(value)});
+    const Index& current = CurrentIndex();
+    const int slot = def.slot;
+    long first = -1;
+    for (size_t p = by->StampedLowerBound(value, generation_); p < by->refs.size() && by->refs[p]->ints[slot] == value;
+         ++p) {
+        const Record* r = by->refs[p];
+        if (!Accepts(*r)) continue;
+        if (by == &current) {
+            first = static_cast<long>(p);
+            break;
+        }
+        // Among the matches the one that comes first in the current index.
+        const long pos = current.StampedPosition(r, generation_);
+        if (pos >= 0 && (first < 0 || pos < first)) first = pos;
+    }
+    if (first < 0) return false;
+    Land(first);
+    return true;
+}
+
 Value Table::Lookup(std::string_view keyFields, const std::vector<Value>& values, std::string_view resultField) const {
     RequireActive();
     const int result = FieldIndex(resultField);

@@ -125,6 +125,10 @@ public:
     bool FindKey(const std::vector<Value>& key);
     void FindNearest(const std::vector<Value>& key);
     bool Locate(std::string_view fields, const std::vector<Value>& values, LocateOptions options = {});
+    // Locate(name of field, {value}) for a number field, without building
+    // the search: the dictionary moves to an entry by its number several
+    // times a word. Falls back to Locate when no index leads with the field.
+    bool LocateNumber(int field, int32_t value);
     Value Lookup(std::string_view keyFields, const std::vector<Value>& values, std::string_view resultField) const;
     // The first record of the named index whose leading key fields equal key.
     Value IndexLookup(std::string_view index, const std::vector<Value>& key, std::string_view resultField) const;

@@ -216,6 +216,42 @@ TEST_F(TableLocate, NothingFoundLeavesTheCursor) {
     }
 }
 
+// LocateNumber is Locate of one number without building the search: it must
+// land where Locate lands, or fail and leave the cursor, whichever index is
+// current, whether an index leads with the field (unique or not) or none
+// does, and whatever a filter hides.
+TEST_F(TableLocate, NumberLandsWhereLocateLands) {
+    t->AddIndex("EtalonInd", "EtalonNo");  // numbers repeated: 11 four times
+    Add(10, "Ўвага", 11, true);            // a second Ўвага beside 8
+    const int no = t->FieldIndex("No");
+    const int etalon = t->FieldIndex("EtalonNo");
+    const int tag = t->FieldIndex("Tag");  // no index leads with it
+    struct Case {
+        int field;
+        int32_t value;
+    };
+    const Case cases[] = {{no, 5}, {no, 1}, {no, 10}, {no, 6}, {no, 0}, {no, 11}, {no, -3},
+                          {etalon, 11}, {etalon, 7}, {etalon, 12}, {etalon, 99}, {tag, 0}, {tag, 1}};
+    for (const bool filtered : {false, true}) {
+        t->SetFilterText(filtered ? "Modif = False" : "");
+        t->SetFiltered(filtered);
+        for (const char* index : {"OsnovaInd", "NoInd", "EtalonInd", static_cast<const char*>(nullptr)}) {
+            Use(index);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(index ? index : "record order") + " / " + t->Fields()[c.field].name + " = " +
+                             std::to_string(c.value) + (filtered ? " / filtered" : ""));
+                t->Last();
+                const bool located = t->Locate(t->Fields()[c.field].name, {c.value});
+                const int32_t locatedNo = No();
+                t->Last();
+                const int32_t lastNo = No();
+                ASSERT_EQ(t->LocateNumber(c.field, c.value), located);
+                EXPECT_EQ(No(), located ? locatedNo : lastNo);
+            }
+        }
+    }
+}
+
 TEST_F(TableLocate, CaseSensitivePartialKeyOnCaseInsensitiveIndex) {
     t->AddIndex("NoCaseInd", "Osnova:C");
     Add(10, "рукаў");
