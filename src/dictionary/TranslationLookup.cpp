@@ -143,14 +143,13 @@ FormHalves MainFormHalves(TBelModule& m, int lang, int32_t no) {
 bool TBelModule::ForEachTranslation(int32_t no, int sourceKind, const TWordFormProc& proc, int startAlt, int form) {
     if (!TranslationCache.Enabled()) return FollowLinks(no, sourceKind, proc, startAlt, form);
     const TTranslationQuery query{no, SourceLang, sourceKind, form, startAlt != 0 ? 1 : 0, UseAltForms};
-    const TTranslationStamp stamp = TranslationStamp();
+    if (!TranslationCache.Current()) TranslationCache.Check(TranslationStamp());
     // Held, not referenced: a report that looks up again may replace the entry.
-    auto known = TranslationCache.Find(query, stamp);
+    auto known = TranslationCache.Find(query);
     if (!known) {
         auto result = std::make_shared<TTranslationCache::TResult>();
         FollowLinks(no, sourceKind, [&](const TWordFormArgs& args) { result->reports.push_back(args); }, startAlt, form);
-        // A lookup that changed the tables found what no single state of them gives.
-        if (TranslationStamp() == stamp) TranslationCache.Remember(query, stamp, result);
+        TranslationCache.Remember(query, result);
         known = std::move(result);
     } else if (known->reports.empty() && AdvTrans && LinksOf(tblTrans(), SourceLang, no).empty()) {
         ReportNoTranslation(*this, no);  // as a lookup that follows the links says it each time

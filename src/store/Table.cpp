@@ -41,6 +41,8 @@ Table::Table(std::string name, std::vector<FieldDef> fields) : name_(std::move(n
 
 void Table::Changed() { generation_ = ++lastGeneration; }
 
+uint64_t Table::LastGeneration() { return lastGeneration.load(std::memory_order_relaxed); }
+
 Table::~Table() = default;
 
 void Table::Close() {

@@ -54,6 +54,10 @@ public:
     // a cache that keeps one never takes a reloaded or another table's state
     // for the one it remembered.
     uint64_t Generation() const { return generation_; }
+    // The newest stamp any table of the process has drawn: while it stays
+    // the same, no table has changed, which a cache over many tables checks
+    // with one read.
+    static uint64_t LastGeneration();
     // Percentage reports of long loads and saves.
     std::function<void(int percent)> onProgress;
     void DisableControls() { ++controlsDisabled_; }
