@@ -671,6 +671,30 @@ bool Table::Locate(std::string_view fields, const std::vector<Value>& values, Lo
 bool Table::LocateNumber(int field, int32_t value) {
     RequireActive();
     CheckBrowseMode();
+    NumberLanding* landing = nullptr;
+    if (!filtered_ && fields_[static_cast<size_t>(field)].kind == FieldKind::Data) {
+        // Enough for the distinct words of a long text, small enough to stay in the processor's cache.
+        constexpr size_t kLandings = 1 << 13;
+        if (landingsStamp_ != generation_ || landingsIndex_ != currentIndex_ || landings_.empty()) {
+            landings_.assign(kLandings, {});
+            landingsStamp_ = generation_;
+            landingsIndex_ = currentIndex_;
+        }
+        landing = &landings_[(static_cast<uint32_t>(value) * 0x9E3779B1u >> 19) & (kLandings - 1)];
+        if (landing->field == field && landing->value == value) {
+            if (landing->pos < 0) return false;
+            Land(landing->pos);
+            return true;
+        }
+    }
+    const long pos = NumberPosition(field, value);
+    if (landing) *landing = {value, field, pos};
+    if (pos < 0) return false;
+    Land(pos);
+    return true;
+}
+
+long Table::NumberPosition(int field, int32_t value) {
     const FieldDef& def = fields_[static_cast<size_t>(field)];
     auto leadsWithField = [&](const Index& idx) {
         return !idx.IsRecordOrder() && idx.enabled && idx.ordered && idx.keys.front().field == field;
@@ -682,7 +706,10 @@ bool Table::LocateNumber(int field, int32_t value) {
             const int i = n == 0 ? currentIndex_ : (n == currentIndex_ ? 0 : n);
             if (leadsWithField(*indexes_[i])) by = indexes_[i].get();
         }
-    if (!by) return Locate(def.name, {Value(value)});
+    if (!by) {
+        const Record* r = FirstMatch(KeysOf(def.name), {Value(value)}, {});
+        return r ? CurrentIndex().StampedPosition(r, generation_) : -1;
+    }
     const Index& current = CurrentIndex();
     const int slot = def.slot;
     long first = -1;
@@ -698,9 +725,7 @@ bool Table::LocateNumber(int field, int32_t value) {
         const long pos = current.StampedPosition(r, generation_);
         if (pos >= 0 && (first < 0 || pos < first)) first = pos;
     }
-    if (first < 0) return false;
-    Land(first);
-    return true;
+    return first;
 }
 
 Value Table::Lookup(std::string_view keyFields, const std::vector<Value>& values, std::string_view resultField) const {

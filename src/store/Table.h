@@ -183,6 +183,8 @@ private:
     // ParseFieldList remembered: a table is searched by the same few lists.
     const std::vector<KeyField>& KeysOf(std::string_view fieldList) const;
     // The first record in current index order whose fields equal values.
+    // LocateNumber's search: the position in the current index, or -1.
+    long NumberPosition(int field, int32_t value);
     Record* FirstMatch(const std::vector<KeyField>& keys, const std::vector<Value>& values,
                        LocateOptions options) const;
     void Changed();  // draws a new Generation
@@ -203,6 +205,20 @@ private:
     uint32_t nextId_ = 1;
     uint64_t generation_ = 0;
     mutable std::vector<std::pair<std::string, std::vector<KeyField>>> parsedLists_;
+    // Where LocateNumber landed lately (position in the current index, -1
+    // for none found), by number: a text asks for the same few thousand
+    // words again and again, and one small table answers with one read
+    // instead of a walk through the indexes. Valid for one generation and
+    // current index, and used only while no filter is on (a filter callback
+    // may change its mind without the table knowing).
+    struct NumberLanding {
+        int32_t value = 0;
+        int32_t field = -1;  // -1: empty
+        long pos = -1;
+    };
+    std::vector<NumberLanding> landings_;
+    uint64_t landingsStamp_ = 0;
+    int landingsIndex_ = -1;
 
     State state_ = State::Browse;
     std::unique_ptr<Record> buffer_;
