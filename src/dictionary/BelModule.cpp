@@ -184,7 +184,7 @@ bool TBelModule::OpenDictionary(const std::string& dataDir) {
 
     ProtectedBel.clear();
     ProtectedRus.clear();
-    specialWords_.clear();
+    specialWords_.Clear();
     WordsTable(1).SetIndexName("OsnovaInd");
     WordsTable(0).SetIndexName("OsnovaInd");
     for (const SpecialWord& w : kSpecialWords)
@@ -225,7 +225,7 @@ void TBelModule::FindSpecialWord(int lang, const std::string& stem, int kind, co
     }
     if (found == 0) DictionaryError(FormatText(kMissingSpecialWordText, {words.Name(), stem}));
     SpecialWordKeyRoom key;
-    specialWords_[std::string(SpecialWordKey(lang, stem, lemma, key))] = found;
+    specialWords_.Insert(SpecialWordKey(lang, stem, lemma, key), found);
     if (isProtected) (lang == 1 ? ProtectedBel : ProtectedRus).insert(found);
 }
 
@@ -364,8 +364,8 @@ int32_t TBelModule::SpecialWordNo(int lang, std::string_view stem, std::string_v
     SpecialWordKeyRoom room;
     const std::string_view key = SpecialWordKey(lang, stem, lemma, room);
     if (key.empty()) return 0;
-    auto it = specialWords_.find(key);
-    return it == specialWords_.end() ? 0 : it->second;
+    const int32_t* no = specialWords_.Find(key);
+    return no ? *no : 0;
 }
 
 int16_t TBelModule::SpecialEtalonNo(int lang) const { return specialEtalon_[lang == 1 ? 1 : 0]; }

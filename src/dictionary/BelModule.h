@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/IndexManager.h"
+#include "dictionary/FlatStringMap.h"
 #include "dictionary/Records.h"
 #include "dictionary/Schema.h"
 #include "dictionary/SeekCache.h"
@@ -17,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 namespace kunimor {
 
@@ -147,12 +147,7 @@ private:
     [[noreturn]] void DeadLink(int32_t no, const Table& t) const;
 
     std::vector<std::unique_ptr<Table>> tables_;
-    // Heterogeneous lookup: a key made on the stack finds its entry without a copy.
-    struct TKeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, int32_t, TKeyHash, std::equal_to<>> specialWords_;  // by SpecialWordKey
+    TFlatStringMap<int32_t> specialWords_;  // by SpecialWordKey
     int16_t specialEtalon_[2] = {-1, -1};
     int32_t nextPair_[2][2] = {{0, 0}, {0, 0}};  // per language: the pair being enumerated
     std::string abbrPrefix_;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "dictionary/FlatStringMap.h"
 #include "dictionary/WordFormProc.h"
 
 namespace kunimor {
@@ -36,14 +36,9 @@ public:
     void Remember(int lang, std::string_view surface, const TSeekStamp& stamp, std::shared_ptr<const TResult> result);
 
 private:
-    // Heterogeneous lookup: a string_view finds its entry without a copy.
-    struct THash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     struct TLanguage {
         TSeekStamp stamp{};
-        std::unordered_map<std::string, std::shared_ptr<const TResult>, THash, std::equal_to<>> results;
+        TFlatStringMap<std::shared_ptr<const TResult>> results;
     };
     TLanguage& Language(int lang, const TSeekStamp& stamp);
 
