@@ -27,7 +27,7 @@ constexpr std::string_view kWordNoIndex = "NoInd";
 constexpr std::string_view kEtalonNoIndex = "NoInd";
 
 Table& CurrentOn(Table& table, std::string_view indexName) {
-    if (table.FindIndex(indexName) != table.CurrentIndexPosition()) table.SetIndexName(indexName);
+    if (table.CurrentIndex().name != indexName) table.SetIndexName(indexName);
     return table;
 }
 
@@ -199,15 +199,21 @@ private:
 };
 
 bool SeekSpelling(TBelModule& module, std::string_view surface, const TWordFormProc& proc) {
-    Seeker seeker(module, surface);  // first: it may build the indexes it searches
-    const TSeekStamp stamp = seeker.Stamp();
     const int lang = SourceLang;
+    // The tables on the indexes a search leaves them on, found or remembered.
+    Table& words = CurrentOn(module.WordsTable(lang), kOwnStemIndex);
+    Table& stems = CurrentOn(module.StemTable(lang), kAdditionalStemIndex);
+    // A result is remembered under a stamp taken with every index the search
+    // reads built, and building one changes the stamp: a word found here
+    // needs no seeker.
     // Held, not referenced: a report that seeks again may replace the entry.
-    if (const auto known = module.SeekCache.Find(lang, surface, stamp)) {
+    if (const auto known = module.SeekCache.Find(lang, surface, SeekStamp(words, stems, module.EtalonTable(lang)))) {
         if (proc)
             for (const TWordFormArgs& args : known->reports) proc(args);
         return known->found;
     }
+    Seeker seeker(module, surface);  // first: it may build the indexes it searches
+    const TSeekStamp stamp = seeker.Stamp();
     if (!proc) return seeker.Run(nullptr);  // stops early: no whole result to keep
     auto result = std::make_shared<TSeekCache::TResult>();
     const TWordFormProc recorded = [&](const TWordFormArgs& args) {
