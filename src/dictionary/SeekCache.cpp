@@ -24,15 +24,11 @@ TSeekCache::TLanguage& TSeekCache::Language(int lang, const TSeekStamp& stamp) {
     return l;
 }
 
-std::shared_ptr<const TSeekCache::TResult> TSeekCache::Find(int lang, std::string_view surface,
-                                                            const TSeekStamp& stamp) {
-    TLanguage& l = Language(lang, stamp);
-    const auto* known = l.results.Find(surface);
-    return known ? *known : nullptr;
+const TSeekCache::TResult* TSeekCache::Find(int lang, std::string_view surface, const TSeekStamp& stamp) {
+    return Language(lang, stamp).results.Find(surface);
 }
 
-void TSeekCache::Remember(int lang, std::string_view surface, const TSeekStamp& stamp,
-                          std::shared_ptr<const TResult> result) {
+void TSeekCache::Remember(int lang, std::string_view surface, const TSeekStamp& stamp, TResult result) {
     TLanguage& l = Language(lang, stamp);
     if (l.results.Size() >= kMaxResults) l.results.Clear();
     l.results.Insert(surface, std::move(result));

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +30,15 @@ public:
         std::vector<TWordFormArgs> reports;  // in the order they were made
     };
 
-    // The result remembered for surface under stamp, or null.
-    std::shared_ptr<const TResult> Find(int lang, std::string_view surface, const TSeekStamp& stamp);
-    void Remember(int lang, std::string_view surface, const TSeekStamp& stamp, std::shared_ptr<const TResult> result);
+    // The result remembered for surface under stamp, or null; valid until
+    // the next Find or Remember.
+    const TResult* Find(int lang, std::string_view surface, const TSeekStamp& stamp);
+    void Remember(int lang, std::string_view surface, const TSeekStamp& stamp, TResult result);
 
 private:
     struct TLanguage {
         TSeekStamp stamp{};
-        TFlatStringMap<std::shared_ptr<const TResult>> results;
+        TFlatStringMap<TResult> results;
     };
     TLanguage& Language(int lang, const TSeekStamp& stamp);
 

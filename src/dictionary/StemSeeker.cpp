@@ -206,22 +206,21 @@ bool SeekSpelling(TBelModule& module, std::string_view surface, const TWordFormP
     // A result is remembered under a stamp taken with every index the search
     // reads built, and building one changes the stamp: a word found here
     // needs no seeker.
-    // Held, not referenced: a report that seeks again may replace the entry.
-    if (const auto known = module.SeekCache.Find(lang, surface, SeekStamp(words, stems, module.EtalonTable(lang)))) {
-        if (proc)
-            for (const TWordFormArgs& args : known->reports) proc(args);
-        return known->found;
+    if (const auto* known = module.SeekCache.Find(lang, surface, SeekStamp(words, stems, module.EtalonTable(lang)))) {
+        const bool found = known->found;  // read first: a report that seeks again may replace the entry
+        if (proc) ReplayReports(known->reports, proc);
+        return found;
     }
     Seeker seeker(module, surface);  // first: it may build the indexes it searches
     const TSeekStamp stamp = seeker.Stamp();
     if (!proc) return seeker.Run(nullptr);  // stops early: no whole result to keep
-    auto result = std::make_shared<TSeekCache::TResult>();
+    TSeekCache::TResult result;
     const TWordFormProc recorded = [&](const TWordFormArgs& args) {
-        result->reports.push_back(args);
+        result.reports.push_back(args);
         proc(args);
     };
-    result->found = seeker.Run(&recorded);
-    const bool found = result->found;
+    result.found = seeker.Run(&recorded);
+    const bool found = result.found;
     // Reports that changed the tables make the result one of no single state.
     if (seeker.Stamp() == stamp) module.SeekCache.Remember(lang, surface, stamp, std::move(result));
     return found;

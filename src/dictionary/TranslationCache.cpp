@@ -40,10 +40,11 @@ std::size_t TTranslationCache::SlotOf(uint64_t key) const {
         if (slots_[i].key == key || slots_[i].key == 0) return i;
 }
 
-std::shared_ptr<const TTranslationCache::TResult> TTranslationCache::Find(const TTranslationQuery& query) const {
+const TTranslationCache::TResult* TTranslationCache::Find(const TTranslationQuery& query) const {
     const auto key = Key(query);
     if (!key || slots_.empty()) return nullptr;
-    return slots_[SlotOf(*key)].result;
+    const TSlot& slot = slots_[SlotOf(*key)];
+    return slot.key == 0 ? nullptr : &slot.result;
 }
 
 void TTranslationCache::Grow() {
@@ -54,9 +55,9 @@ void TTranslationCache::Grow() {
         if (s.key != 0) slots_[SlotOf(s.key)] = std::move(s);
 }
 
-void TTranslationCache::Remember(const TTranslationQuery& query, std::shared_ptr<const TResult> result) {
+void TTranslationCache::Remember(const TTranslationQuery& query, TResult result, uint64_t foundSince) {
     const auto key = Key(query);
-    if (!key || !Current()) return;
+    if (!key || !Current() || foundSince != checkedAt_) return;
     if (used_ >= kMaxResults) {
         slots_.clear();
         used_ = 0;

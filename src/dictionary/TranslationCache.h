@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,8 +34,9 @@ struct TTranslationQuery {
 // never answered from. Only a translation run enables it: outside one, the
 // lookups keep the module's current-record buffers as they always did.
 //
-// Use: Check(stamp) unless Current(); Find; on a miss follow the links and
-// Remember, which keeps the result only if no table changed meanwhile.
+// Use: Check(stamp) unless Current(); Find; on a miss note
+// Table::LastGeneration(), follow the links and Remember, which keeps the
+// result only if no table changed meanwhile.
 class TTranslationCache {
 public:
     struct TResult {
@@ -54,11 +54,13 @@ public:
     // they were found under.
     void Check(const TTranslationStamp& stamp);
 
-    // The result remembered for query, or null. Only after Check or Current.
-    std::shared_ptr<const TResult> Find(const TTranslationQuery& query) const;
-    // Keeps result for query unless a table has changed since the last
+    // The result remembered for query, or null; valid until the next
+    // Remember or Check. Only after Check or Current.
+    const TResult* Find(const TTranslationQuery& query) const;
+    // Keeps result for query unless a table has changed since foundSince,
+    // the newest table generation when the lookup began, or since the last
     // Check: a lookup that changed the tables found what no state of them gives.
-    void Remember(const TTranslationQuery& query, std::shared_ptr<const TResult> result);
+    void Remember(const TTranslationQuery& query, TResult result, uint64_t foundSince);
 
 private:
     // A query packed in one number, never 0; none for a query whose kind or
@@ -71,7 +73,7 @@ private:
     // multiplication and a probe or two, not a walk through list nodes.
     struct TSlot {
         uint64_t key = 0;  // 0: empty
-        std::shared_ptr<const TResult> result;
+        TResult result;
     };
 
     bool enabled_ = false;

@@ -7,6 +7,7 @@
 #include "dictionary/ParticipleLink.h"
 #include "dictionary/TagCodes.h"
 #include "dictionary/TranslationLinks.h"
+#include "store/Table.h"
 #include "morphology/FormsText.h"
 #include "ground/Cp1251Literal.h"
 #include "ground/FormatText.h"
@@ -34,6 +35,8 @@ constexpr int kSecondToFirst = 8;
 // Priority 3 marks a translation of last resort, which the question whether
 // a translation exists ignores.
 constexpr int kLowestUsablePriority = 2;
+
+bool IsUsable(const TWordFormArgs& args) { return args.Priority <= kLowestUsablePriority; }
 constexpr int kLastAdjectiveCaseForm = 24;
 constexpr int kNounFormWithoutNumber = 13;
 
@@ -144,21 +147,24 @@ bool TBelModule::ForEachTranslation(int32_t no, int sourceKind, const TWordFormP
     if (!TranslationCache.Enabled()) return FollowLinks(no, sourceKind, proc, startAlt, form);
     const TTranslationQuery query{no, SourceLang, sourceKind, form, startAlt != 0 ? 1 : 0, UseAltForms};
     if (!TranslationCache.Current()) TranslationCache.Check(TranslationStamp());
-    // Held, not referenced: a report that looks up again may replace the entry.
-    auto known = TranslationCache.Find(query);
-    if (!known) {
-        auto result = std::make_shared<TTranslationCache::TResult>();
-        FollowLinks(no, sourceKind, [&](const TWordFormArgs& args) { result->reports.push_back(args); }, startAlt, form);
-        TranslationCache.Remember(query, result);
-        known = std::move(result);
-    } else if (known->reports.empty() && AdvTrans && LinksOf(tblTrans(), SourceLang, no).empty()) {
-        ReportNoTranslation(*this, no);  // as a lookup that follows the links says it each time
+    if (const TTranslationCache::TResult* known = TranslationCache.Find(query)) {
+        if (known->reports.empty()) {
+            // as a lookup that follows the links says it each time
+            if (AdvTrans && LinksOf(tblTrans(), SourceLang, no).empty()) ReportNoTranslation(*this, no);
+            return false;
+        }
+        if (!proc) return std::any_of(known->reports.begin(), known->reports.end(), IsUsable);
+        ReplayReports(known->reports, proc);
+        return true;
     }
-    if (!proc)
-        return std::any_of(known->reports.begin(), known->reports.end(),
-                           [](const TWordFormArgs& args) { return args.Priority <= kLowestUsablePriority; });
-    for (const TWordFormArgs& args : known->reports) proc(args);
-    return !known->reports.empty();
+    const uint64_t since = Table::LastGeneration();
+    TTranslationCache::TResult result;
+    FollowLinks(no, sourceKind, [&](const TWordFormArgs& args) { result.reports.push_back(args); }, startAlt, form);
+    // A copy kept before the reports go out: a report that looks up again may find it.
+    TranslationCache.Remember(query, result, since);
+    if (!proc) return std::any_of(result.reports.begin(), result.reports.end(), IsUsable);
+    for (const TWordFormArgs& args : result.reports) proc(args);
+    return !result.reports.empty();
 }
 
 TTranslationStamp TBelModule::TranslationStamp() const {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 using namespace kunimor;
@@ -66,11 +65,9 @@ TEST_F(TranslationCacheRun, AnEditedTargetWordIsSeenByTheNextTranslation) {
 
 namespace {
 
-using TResultPtr = std::shared_ptr<const TTranslationCache::TResult>;
-
-TResultPtr ResultFor(int32_t no) {
-    auto result = std::make_shared<TTranslationCache::TResult>();
-    result->reports.push_back({.No = no});
+TTranslationCache::TResult ResultFor(int32_t no) {
+    TTranslationCache::TResult result;
+    result.reports.push_back({.No = no});
     return result;
 }
 
@@ -83,6 +80,9 @@ protected:
     const TTranslationStamp stamp{1, 2, 3, 4, 5, 6, 7};
 
     void SetUp() override { cache.Check(stamp); }
+
+    // A lookup that changed nothing while it ran.
+    void Remember(const TTranslationQuery& q, int32_t no) { cache.Remember(q, ResultFor(no), Table::LastGeneration()); }
 
     // A change to any table of the process, as an edit would make.
     static void ChangeATable() {
@@ -115,11 +115,11 @@ TEST_F(TranslationCacheAlone, QueriesDifferingInAnyFieldAreApart) {
         with([](auto& q) { q.startAlt = 1; }),
         with([](auto& q) { q.useAltForms = true; }),
     };
-    cache.Remember(base, ResultFor(1));
+    Remember(base, 1);
     for (std::size_t i = 0; i < std::size(others); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(cache.Find(others[i]), nullptr);
-        cache.Remember(others[i], ResultFor(static_cast<int32_t>(i + 2)));
+        Remember(others[i], static_cast<int32_t>(i + 2));
     }
     ASSERT_NE(cache.Find(base), nullptr);
     EXPECT_EQ(cache.Find(base)->reports.front().No, 1);
@@ -133,7 +133,7 @@ TEST_F(TranslationCacheAlone, QueriesDifferingInAnyFieldAreApart) {
 TEST_F(TranslationCacheAlone, KindsAndFormsBeyondThePackingAreNeverRemembered) {
     for (const TTranslationQuery q : {TTranslationQuery{5, 0, 256, 3}, TTranslationQuery{5, 0, -1, 3},
                                       TTranslationQuery{5, 0, 1, 256}, TTranslationQuery{5, 0, 1, -1}}) {
-        cache.Remember(q, ResultFor(1));
+        Remember(q, 1);
         EXPECT_EQ(cache.Find(q), nullptr) << q.sourceKind << " " << q.form;
     }
     // nor mistaken for the query they would wrap onto
@@ -142,7 +142,7 @@ TEST_F(TranslationCacheAlone, KindsAndFormsBeyondThePackingAreNeverRemembered) {
 }
 
 TEST_F(TranslationCacheAlone, ManyResultsAreAllFoundAsTheTableGrows) {
-    for (int32_t no = 1; no <= 20'000; ++no) cache.Remember({no, no % 2, no % 7, no % 30}, ResultFor(no));
+    for (int32_t no = 1; no <= 20'000; ++no) Remember({no, no % 2, no % 7, no % 30}, no);
     for (int32_t no = 1; no <= 20'000; ++no) {
         const auto found = cache.Find({no, no % 2, no % 7, no % 30});
         ASSERT_NE(found, nullptr) << no;
@@ -152,7 +152,7 @@ TEST_F(TranslationCacheAlone, ManyResultsAreAllFoundAsTheTableGrows) {
 
 TEST_F(TranslationCacheAlone, AChangedTableIsNeverAnsweredFrom) {
     const TTranslationQuery q{5, 0, 1, 3};
-    cache.Remember(q, ResultFor(1));
+    Remember(q, 1);
     EXPECT_TRUE(cache.Current());
 
     ChangeATable();  // another table: the stamp of those read is as before
@@ -170,9 +170,17 @@ TEST_F(TranslationCacheAlone, AChangedTableIsNeverAnsweredFrom) {
 
 TEST_F(TranslationCacheAlone, ALookupThatChangedTheTablesIsNotKept) {
     const TTranslationQuery q{5, 0, 1, 3};
-    ChangeATable();  // between the check and the end of the lookup
-    cache.Remember(q, ResultFor(1));
+    uint64_t since = Table::LastGeneration();
+    ChangeATable();  // during the lookup
+    cache.Remember(q, ResultFor(1), since);
     cache.Check(stamp);
+    EXPECT_EQ(cache.Find(q), nullptr);
+
+    // A lookup during which another checked the tables anew, after a change.
+    since = Table::LastGeneration();
+    ChangeATable();
+    cache.Check(stamp);
+    cache.Remember(q, ResultFor(1), since);
     EXPECT_EQ(cache.Find(q), nullptr);
 }
 
