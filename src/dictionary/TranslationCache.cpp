@@ -14,7 +14,7 @@ constexpr std::size_t kFirstSlots = 1 << 10;
 
 }  // namespace
 
-bool TTranslationCache::Current() const { return checkedAt_ != 0 && checkedAt_ == Table::LastGeneration(); }
+bool TTranslationCache::Current() const { return checked_ && checkedAt_ == Table::LastGeneration(); }
 
 void TTranslationCache::Check(const TTranslationStamp& stamp) {
     if (stamp != stamp_) {
@@ -23,6 +23,7 @@ void TTranslationCache::Check(const TTranslationStamp& stamp) {
         stamp_ = stamp;
     }
     checkedAt_ = Table::LastGeneration();
+    checked_ = true;
 }
 
 std::optional<uint64_t> TTranslationCache::Key(const TTranslationQuery& q) {

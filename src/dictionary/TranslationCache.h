@@ -78,6 +78,7 @@ private:
 
     bool enabled_ = false;
     TTranslationStamp stamp_{};
+    bool checked_ = false;
     uint64_t checkedAt_ = 0;  // the newest table generation when stamp_ was last confirmed
     std::vector<TSlot> slots_;  // a power of two long, at most half full
     int shift_ = 64;            // 64 - log2 of the slots: a product's top bits pick the slot
