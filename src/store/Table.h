@@ -131,7 +131,8 @@ public:
     bool Locate(std::string_view fields, const std::vector<Value>& values, LocateOptions options = {});
     // Locate(name of field, {value}) for a number field, without building
     // the search: the dictionary moves to an entry by its number several
-    // times a word. Falls back to Locate when no index leads with the field.
+    // times a word. A field no index leads with is searched as Locate
+    // searches it.
     bool LocateNumber(int field, int32_t value);
     Value Lookup(std::string_view keyFields, const std::vector<Value>& values, std::string_view resultField) const;
     // The first record of the named index whose leading key fields equal key.
@@ -182,9 +183,9 @@ private:
     std::vector<KeyField> ParseFieldList(std::string_view fieldList) const;
     // ParseFieldList remembered: a table is searched by the same few lists.
     const std::vector<KeyField>& KeysOf(std::string_view fieldList) const;
-    // The first record in current index order whose fields equal values.
     // LocateNumber's search: the position in the current index, or -1.
     long NumberPosition(int field, int32_t value);
+    // The first record in current index order whose fields equal values.
     Record* FirstMatch(const std::vector<KeyField>& keys, const std::vector<Value>& values,
                        LocateOptions options) const;
     void Changed();  // draws a new Generation
