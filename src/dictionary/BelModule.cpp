@@ -11,6 +11,8 @@
 #include "ground/FormatText.h"
 #include "ground/LetterCase.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace kunimor {
@@ -28,13 +30,19 @@ constexpr std::string_view kMissingSpecialWordText =
 constexpr std::string_view kMissingSpecialEtalonText =
     "В словаре %s отсутствует специальный эталон \"%s\". Словарь поврежден!"_cp1251;
 
-// A special word's language, stem and lemma as one short string: the engine
-// asks for special words several times a word, and hashing one string
-// answers quicker than comparing tuples down a tree.
-std::string SpecialWordKey(int lang, std::string_view stem, std::string_view lemma) {
-    std::string key(1, lang == 1 ? '1' : '0');
-    key.append(stem).append(1, '\0').append(lemma);
-    return key;
+// A special word's language, stem and lemma as one short string, written
+// into key: the engine asks for special words several times a word, and
+// hashing one string answers quicker than comparing tuples down a tree.
+// Empty when it does not fit, as no special word's key is that long.
+using SpecialWordKeyRoom = std::array<char, 32>;
+std::string_view SpecialWordKey(int lang, std::string_view stem, std::string_view lemma, SpecialWordKeyRoom& key) {
+    if (stem.size() + lemma.size() + 2 > key.size()) return {};
+    char* end = key.data();
+    *end++ = lang == 1 ? '1' : '0';
+    end = std::copy(stem.begin(), stem.end(), end);
+    *end++ = '\0';
+    end = std::copy(lemma.begin(), lemma.end(), end);
+    return {key.data(), static_cast<std::size_t>(end - key.data())};
 }
 
 struct SpecialWord {
@@ -83,6 +91,11 @@ constexpr SpecialWord kSpecialWords[] = {
     {0, "обе"_cp1251, 2, "обе"_cp1251, false},
 };
 
+static_assert(std::ranges::all_of(kSpecialWords, [](const SpecialWord& w) {
+                  return w.stem.size() + w.lemma.size() + 2 <= SpecialWordKeyRoom{}.size();
+              }),
+              "every special word has a key");
+
 constexpr int kSpecialEtalonForms = 24;
 
 std::string SpecialEtalonForms() {
@@ -99,7 +112,7 @@ bool LocateNo(Table& t, int noField, int32_t no) {
     if (t.Active() && t.EditState() == Table::State::Browse && !t.Filtered() && !t.recalcOnFetch && t.HasRecord() &&
         !t.Eof() && !t.Bof() && !t.IsNull(noField) && t.GetInt(noField) == no)
         return true;
-    return t.Locate("No", {Value(no)});
+    return t.LocateNumber(noField, no);
 }
 
 }  // namespace
@@ -171,7 +184,7 @@ bool TBelModule::OpenDictionary(const std::string& dataDir) {
 
     ProtectedBel.clear();
     ProtectedRus.clear();
-    specialWords_.clear();
+    specialWords_.Clear();
     WordsTable(1).SetIndexName("OsnovaInd");
     WordsTable(0).SetIndexName("OsnovaInd");
     for (const SpecialWord& w : kSpecialWords)
@@ -211,7 +224,8 @@ void TBelModule::FindSpecialWord(int lang, const std::string& stem, int kind, co
         }
     }
     if (found == 0) DictionaryError(FormatText(kMissingSpecialWordText, {words.Name(), stem}));
-    specialWords_[SpecialWordKey(lang, stem, lemma)] = found;
+    SpecialWordKeyRoom key;
+    specialWords_.Insert(SpecialWordKey(lang, stem, lemma, key), found);
     if (isProtected) (lang == 1 ? ProtectedBel : ProtectedRus).insert(found);
 }
 
@@ -241,8 +255,8 @@ void TBelModule::SetDirection(int sourceLang) {
     TrgWords = &WordsTable(TargetLang);
     TrgEtalons = &EtalonTable(TargetLang);
     TrgCollocs = &CollocTable(TargetLang);
-    SrcYaWordNo = SpecialWordNo(SourceLang, std::string("м"_cp1251), std::string("я"_cp1251));
-    SrcTyWordNo = SpecialWordNo(SourceLang, std::string("в"_cp1251), std::string("ты"_cp1251));
+    SrcYaWordNo = SpecialWordNo(SourceLang, "м"_cp1251, "я"_cp1251);
+    SrcTyWordNo = SpecialWordNo(SourceLang, "в"_cp1251, "ты"_cp1251);
 }
 
 // ---------------------------------------------------------------- record loaders
@@ -346,9 +360,12 @@ bool TBelModule::IsProtectedWord(int lang, int32_t wordNo) const {
     return (lang == 1 ? ProtectedBel : ProtectedRus).count(wordNo) != 0;
 }
 
-int32_t TBelModule::SpecialWordNo(int lang, const std::string& stem, const std::string& lemma) const {
-    auto it = specialWords_.find(SpecialWordKey(lang, stem, lemma));
-    return it == specialWords_.end() ? 0 : it->second;
+int32_t TBelModule::SpecialWordNo(int lang, std::string_view stem, std::string_view lemma) const {
+    SpecialWordKeyRoom room;
+    const std::string_view key = SpecialWordKey(lang, stem, lemma, room);
+    if (key.empty()) return 0;
+    const int32_t* no = specialWords_.Find(key);
+    return no ? *no : 0;
 }
 
 int16_t TBelModule::SpecialEtalonNo(int lang) const { return specialEtalon_[lang == 1 ? 1 : 0]; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/IndexManager.h"
+#include "dictionary/FlatStringMap.h"
 #include "dictionary/Records.h"
 #include "dictionary/Schema.h"
 #include "dictionary/SeekCache.h"
@@ -15,8 +16,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 namespace kunimor {
 
@@ -97,7 +98,7 @@ public:
 
     // --- queries
     bool IsProtectedWord(int lang, int32_t wordNo) const;
-    int32_t SpecialWordNo(int lang, const std::string& stem, const std::string& lemma = {}) const;
+    int32_t SpecialWordNo(int lang, std::string_view stem, std::string_view lemma = {}) const;
     int16_t SpecialEtalonNo(int lang) const;
     int32_t ForEachCollocOfWord(int lang, int32_t wordNo, const std::function<void(int32_t)>& proc);
     int32_t NextCollocByFirstWords(int lang, int32_t no1, TCollocRec& rec, int32_t no2 = 0);
@@ -146,7 +147,7 @@ private:
     [[noreturn]] void DeadLink(int32_t no, const Table& t) const;
 
     std::vector<std::unique_ptr<Table>> tables_;
-    std::unordered_map<std::string, int32_t> specialWords_;  // by SpecialWordKey
+    TFlatStringMap<int32_t> specialWords_;  // by SpecialWordKey
     int16_t specialEtalon_[2] = {-1, -1};
     int32_t nextPair_[2][2] = {{0, 0}, {0, 0}};  // per language: the pair being enumerated
     std::string abbrPrefix_;

@@ -130,7 +130,7 @@ std::string TBelModule::RelativeClauseText(int lang, const TWordsRec& word, bool
     if (negate) verb = std::string("не "_cp1251) + verb;
     if (useShto) return std::string("што "_cp1251) + verb;
     // word and etalon may be the buffers this load overwrites: they are not read below.
-    LoadWord(kBelarusian, SpecialWordNo(kBelarusian, std::string("як"_cp1251), std::string("які"_cp1251)));
+    LoadWord(kBelarusian, SpecialWordNo(kBelarusian, "як"_cp1251, "які"_cp1251));
     const int relativeForm = genderNumber == kNoGender ? kMasculine : genderNumber;
     return BuildForm(kBelarusian, CurWord.Osnova, CurEtalon.Forms, false, relativeForm) + " " + verb;
 }

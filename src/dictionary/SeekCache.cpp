@@ -18,24 +18,20 @@ TSeekStamp SeekStamp(const Table& words, const Table& stems, const Table& etalon
 TSeekCache::TLanguage& TSeekCache::Language(int lang, const TSeekStamp& stamp) {
     TLanguage& l = languages_[lang == 1 ? 1 : 0];
     if (l.stamp != stamp) {
-        l.results.clear();
+        l.results.Clear();
         l.stamp = stamp;
     }
     return l;
 }
 
-std::shared_ptr<const TSeekCache::TResult> TSeekCache::Find(int lang, std::string_view surface,
-                                                            const TSeekStamp& stamp) {
-    TLanguage& l = Language(lang, stamp);
-    const auto it = l.results.find(surface);
-    return it == l.results.end() ? nullptr : it->second;
+const TSeekCache::TResult* TSeekCache::Find(int lang, std::string_view surface, const TSeekStamp& stamp) {
+    return Language(lang, stamp).results.Find(surface);
 }
 
-void TSeekCache::Remember(int lang, std::string_view surface, const TSeekStamp& stamp,
-                          std::shared_ptr<const TResult> result) {
+void TSeekCache::Remember(int lang, std::string_view surface, const TSeekStamp& stamp, TResult result) {
     TLanguage& l = Language(lang, stamp);
-    if (l.results.size() >= kMaxResults) l.results.clear();
-    l.results.insert_or_assign(std::string(surface), std::move(result));
+    if (l.results.Size() >= kMaxResults) l.results.Clear();
+    l.results.Insert(surface, std::move(result));
 }
 
 }  // namespace kunimor

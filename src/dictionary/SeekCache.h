@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "dictionary/FlatStringMap.h"
 #include "dictionary/WordFormProc.h"
 
 namespace kunimor {
@@ -31,19 +30,15 @@ public:
         std::vector<TWordFormArgs> reports;  // in the order they were made
     };
 
-    // The result remembered for surface under stamp, or null.
-    std::shared_ptr<const TResult> Find(int lang, std::string_view surface, const TSeekStamp& stamp);
-    void Remember(int lang, std::string_view surface, const TSeekStamp& stamp, std::shared_ptr<const TResult> result);
+    // The result remembered for surface under stamp, or null; valid until
+    // the next Find or Remember.
+    const TResult* Find(int lang, std::string_view surface, const TSeekStamp& stamp);
+    void Remember(int lang, std::string_view surface, const TSeekStamp& stamp, TResult result);
 
 private:
-    // Heterogeneous lookup: a string_view finds its entry without a copy.
-    struct THash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     struct TLanguage {
         TSeekStamp stamp{};
-        std::unordered_map<std::string, std::shared_ptr<const TResult>, THash, std::equal_to<>> results;
+        TFlatStringMap<TResult> results;
     };
     TLanguage& Language(int lang, const TSeekStamp& stamp);
 

@@ -27,7 +27,7 @@ constexpr std::string_view kWordNoIndex = "NoInd";
 constexpr std::string_view kEtalonNoIndex = "NoInd";
 
 Table& CurrentOn(Table& table, std::string_view indexName) {
-    if (table.FindIndex(indexName) != table.CurrentIndexPosition()) table.SetIndexName(indexName);
+    if (table.CurrentIndex().name != indexName) table.SetIndexName(indexName);
     return table;
 }
 
@@ -199,23 +199,28 @@ private:
 };
 
 bool SeekSpelling(TBelModule& module, std::string_view surface, const TWordFormProc& proc) {
+    const int lang = SourceLang;
+    // The tables on the indexes a search leaves them on, found or remembered.
+    Table& words = CurrentOn(module.WordsTable(lang), kOwnStemIndex);
+    Table& stems = CurrentOn(module.StemTable(lang), kAdditionalStemIndex);
+    // A result is remembered under a stamp taken with every index the search
+    // reads built, and building one changes the stamp: a word found here
+    // needs no seeker.
+    if (const auto* known = module.SeekCache.Find(lang, surface, SeekStamp(words, stems, module.EtalonTable(lang)))) {
+        const bool found = known->found;  // read first: a report that seeks again may replace the entry
+        if (proc) ReplayReports(known->reports, proc);
+        return found;
+    }
     Seeker seeker(module, surface);  // first: it may build the indexes it searches
     const TSeekStamp stamp = seeker.Stamp();
-    const int lang = SourceLang;
-    // Held, not referenced: a report that seeks again may replace the entry.
-    if (const auto known = module.SeekCache.Find(lang, surface, stamp)) {
-        if (proc)
-            for (const TWordFormArgs& args : known->reports) proc(args);
-        return known->found;
-    }
     if (!proc) return seeker.Run(nullptr);  // stops early: no whole result to keep
-    auto result = std::make_shared<TSeekCache::TResult>();
+    TSeekCache::TResult result;
     const TWordFormProc recorded = [&](const TWordFormArgs& args) {
-        result->reports.push_back(args);
+        result.reports.push_back(args);
         proc(args);
     };
-    result->found = seeker.Run(&recorded);
-    const bool found = result->found;
+    result.found = seeker.Run(&recorded);
+    const bool found = result.found;
     // Reports that changed the tables make the result one of no single state.
     if (seeker.Stamp() == stamp) module.SeekCache.Remember(lang, surface, stamp, std::move(result));
     return found;

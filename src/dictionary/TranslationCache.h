@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,10 @@ struct TTranslationQuery {
 // stamp differs from the one it was found under, so an edited dictionary is
 // never answered from. Only a translation run enables it: outside one, the
 // lookups keep the module's current-record buffers as they always did.
+//
+// Use: Check(stamp) unless Current(); Find; on a miss note
+// Table::LastGeneration(), follow the links and Remember, which keeps the
+// result only if no table changed meanwhile.
 class TTranslationCache {
 public:
     struct TResult {
@@ -44,18 +47,42 @@ public:
     // Returns the previous setting, for the caller to restore.
     bool Enable(bool on) { return std::exchange(enabled_, on); }
 
-    // The result remembered for query under stamp, or null.
-    std::shared_ptr<const TResult> Find(const TTranslationQuery& query, const TTranslationStamp& stamp);
-    void Remember(const TTranslationQuery& query, const TTranslationStamp& stamp, std::shared_ptr<const TResult> result);
+    // Whether no table of the process has changed since the last Check: the
+    // results then hold without reading the tables' stamp.
+    bool Current() const;
+    // Forgets every result unless stamp, the tables' state now, is the one
+    // they were found under.
+    void Check(const TTranslationStamp& stamp);
+
+    // The result remembered for query, or null; valid until the next
+    // Remember or Check. Only after Check or Current.
+    const TResult* Find(const TTranslationQuery& query) const;
+    // Keeps result for query unless a table has changed since foundSince,
+    // the newest table generation when the lookup began, or since the last
+    // Check: a lookup that changed the tables found what no state of them gives.
+    void Remember(const TTranslationQuery& query, TResult result, uint64_t foundSince);
 
 private:
-    struct THash {
-        std::size_t operator()(const TTranslationQuery& q) const;
+    // A query packed in one number, never 0; none for a query whose kind or
+    // form is beyond what the packing holds (such a query is not remembered).
+    static std::optional<uint64_t> Key(const TTranslationQuery& query);
+    std::size_t SlotOf(uint64_t key) const;  // where key is, or the empty slot it would take
+    void Grow();
+
+    // Open addressing with linear probing: a lookup per reading must cost a
+    // multiplication and a probe or two, not a walk through list nodes.
+    struct TSlot {
+        uint64_t key = 0;  // 0: empty
+        TResult result;
     };
 
     bool enabled_ = false;
     TTranslationStamp stamp_{};
-    std::unordered_map<TTranslationQuery, std::shared_ptr<const TResult>, THash> results_;
+    bool checked_ = false;
+    uint64_t checkedAt_ = 0;  // the newest table generation when stamp_ was last confirmed
+    std::vector<TSlot> slots_;  // a power of two long, at most half full
+    int shift_ = 64;            // 64 - log2 of the slots: a product's top bits pick the slot
+    std::size_t used_ = 0;
 };
 
 }  // namespace kunimor

@@ -7,6 +7,7 @@
 #include "dictionary/ParticipleLink.h"
 #include "dictionary/TagCodes.h"
 #include "dictionary/TranslationLinks.h"
+#include "store/Table.h"
 #include "morphology/FormsText.h"
 #include "ground/Cp1251Literal.h"
 #include "ground/FormatText.h"
@@ -34,6 +35,8 @@ constexpr int kSecondToFirst = 8;
 // Priority 3 marks a translation of last resort, which the question whether
 // a translation exists ignores.
 constexpr int kLowestUsablePriority = 2;
+
+bool IsUsable(const TWordFormArgs& args) { return args.Priority <= kLowestUsablePriority; }
 constexpr int kLastAdjectiveCaseForm = 24;
 constexpr int kNounFormWithoutNumber = 13;
 
@@ -143,23 +146,25 @@ FormHalves MainFormHalves(TBelModule& m, int lang, int32_t no) {
 bool TBelModule::ForEachTranslation(int32_t no, int sourceKind, const TWordFormProc& proc, int startAlt, int form) {
     if (!TranslationCache.Enabled()) return FollowLinks(no, sourceKind, proc, startAlt, form);
     const TTranslationQuery query{no, SourceLang, sourceKind, form, startAlt != 0 ? 1 : 0, UseAltForms};
-    const TTranslationStamp stamp = TranslationStamp();
-    // Held, not referenced: a report that looks up again may replace the entry.
-    auto known = TranslationCache.Find(query, stamp);
-    if (!known) {
-        auto result = std::make_shared<TTranslationCache::TResult>();
-        FollowLinks(no, sourceKind, [&](const TWordFormArgs& args) { result->reports.push_back(args); }, startAlt, form);
-        // A lookup that changed the tables found what no single state of them gives.
-        if (TranslationStamp() == stamp) TranslationCache.Remember(query, stamp, result);
-        known = std::move(result);
-    } else if (known->reports.empty() && AdvTrans && LinksOf(tblTrans(), SourceLang, no).empty()) {
-        ReportNoTranslation(*this, no);  // as a lookup that follows the links says it each time
+    if (!TranslationCache.Current()) TranslationCache.Check(TranslationStamp());
+    if (const TTranslationCache::TResult* known = TranslationCache.Find(query)) {
+        if (known->reports.empty()) {
+            // as a lookup that follows the links says it each time
+            if (AdvTrans && LinksOf(tblTrans(), SourceLang, no).empty()) ReportNoTranslation(*this, no);
+            return false;
+        }
+        if (!proc) return std::any_of(known->reports.begin(), known->reports.end(), IsUsable);
+        ReplayReports(known->reports, proc);
+        return true;
     }
-    if (!proc)
-        return std::any_of(known->reports.begin(), known->reports.end(),
-                           [](const TWordFormArgs& args) { return args.Priority <= kLowestUsablePriority; });
-    for (const TWordFormArgs& args : known->reports) proc(args);
-    return !known->reports.empty();
+    const uint64_t since = Table::LastGeneration();
+    TTranslationCache::TResult result;
+    FollowLinks(no, sourceKind, [&](const TWordFormArgs& args) { result.reports.push_back(args); }, startAlt, form);
+    // A copy kept before the reports go out: a report that looks up again may find it.
+    TranslationCache.Remember(query, result, since);
+    if (!proc) return std::any_of(result.reports.begin(), result.reports.end(), IsUsable);
+    for (const TWordFormArgs& args : result.reports) proc(args);
+    return !result.reports.empty();
 }
 
 TTranslationStamp TBelModule::TranslationStamp() const {

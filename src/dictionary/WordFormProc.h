@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 namespace kunimor {
 
@@ -21,5 +25,19 @@ struct TWordFormArgs {
 };
 
 using TWordFormProc = std::function<void(const TWordFormArgs&)>;
+
+// Calls proc with each of reports in order, from a copy: a proc may look
+// words up again and so replace or free the list the reports came from.
+inline void ReplayReports(std::span<const TWordFormArgs> reports, const TWordFormProc& proc) {
+    constexpr std::size_t kOnStack = 32;  // far more than a word's readings or translations
+    if (reports.size() > kOnStack) {
+        const std::vector<TWordFormArgs> copy(reports.begin(), reports.end());
+        for (const TWordFormArgs& args : copy) proc(args);
+        return;
+    }
+    std::array<TWordFormArgs, kOnStack> copy;
+    std::copy(reports.begin(), reports.end(), copy.begin());
+    for (std::size_t i = 0; i < reports.size(); ++i) proc(copy[i]);
+}
 
 }  // namespace kunimor

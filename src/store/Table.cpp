@@ -41,6 +41,8 @@ Table::Table(std::string name, std::vector<FieldDef> fields) : name_(std::move(n
 
 void Table::Changed() { generation_ = ++lastGeneration; }
 
+uint64_t Table::LastGeneration() { return lastGeneration.load(std::memory_order_relaxed); }
+
 Table::~Table() = default;
 
 void Table::Close() {
@@ -664,6 +666,66 @@ bool Table::Locate(std::string_view fields, const std::vector<Value>& values, Lo
     if (p < 0) return false;
     Land(p);
     return true;
+}
+
+bool Table::LocateNumber(int field, int32_t value) {
+    RequireActive();
+    CheckBrowseMode();
+    NumberLanding* landing = nullptr;
+    if (!filtered_ && fields_[static_cast<size_t>(field)].kind == FieldKind::Data) {
+        // Enough for the distinct words of a long text, small enough to stay in the processor's cache.
+        constexpr size_t kLandings = 1 << 13;
+        if (landingsStamp_ != generation_ || landingsIndex_ != currentIndex_ || landings_.empty()) {
+            landings_.assign(kLandings, {});
+            landingsStamp_ = generation_;
+            landingsIndex_ = currentIndex_;
+        }
+        landing = &landings_[(static_cast<uint32_t>(value) * 0x9E3779B1u >> 19) & (kLandings - 1)];
+        if (landing->field == field && landing->value == value) {
+            if (landing->pos < 0) return false;
+            Land(landing->pos);
+            return true;
+        }
+    }
+    const long pos = NumberPosition(field, value);
+    if (landing) *landing = {value, field, pos};
+    if (pos < 0) return false;
+    Land(pos);
+    return true;
+}
+
+long Table::NumberPosition(int field, int32_t value) {
+    const FieldDef& def = fields_[static_cast<size_t>(field)];
+    auto leadsWithField = [&](const Index& idx) {
+        return !idx.IsRecordOrder() && idx.enabled && idx.ordered && idx.keys.front().field == field;
+    };
+    const Index* by = nullptr;
+    if (!def.IsText() && def.type != FieldType::Boolean)
+        for (int n = 0; n < IndexCount() && !by; ++n) {
+            // The current index first: its own order needs no ranking of the matches.
+            const int i = n == 0 ? currentIndex_ : (n == currentIndex_ ? 0 : n);
+            if (leadsWithField(*indexes_[i])) by = indexes_[i].get();
+        }
+    if (!by) {
+        const Record* r = FirstMatch(KeysOf(def.name), {Value(value)}, {});
+        return r ? CurrentIndex().StampedPosition(r, generation_) : -1;
+    }
+    const Index& current = CurrentIndex();
+    const int slot = def.slot;
+    long first = -1;
+    for (size_t p = by->StampedLowerBound(value, generation_); p < by->refs.size() && by->refs[p]->ints[slot] == value;
+         ++p) {
+        const Record* r = by->refs[p];
+        if (!Accepts(*r)) continue;
+        if (by == &current) {
+            first = static_cast<long>(p);
+            break;
+        }
+        // Among the matches the one that comes first in the current index.
+        const long pos = current.StampedPosition(r, generation_);
+        if (pos >= 0 && (first < 0 || pos < first)) first = pos;
+    }
+    return first;
 }
 
 Value Table::Lookup(std::string_view keyFields, const std::vector<Value>& values, std::string_view resultField) const {

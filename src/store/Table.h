@@ -54,6 +54,10 @@ public:
     // a cache that keeps one never takes a reloaded or another table's state
     // for the one it remembered.
     uint64_t Generation() const { return generation_; }
+    // The newest stamp any table of the process has drawn: while it stays
+    // the same, no table has changed, which a cache over many tables checks
+    // with one read.
+    static uint64_t LastGeneration();
     // Percentage reports of long loads and saves.
     std::function<void(int percent)> onProgress;
     void DisableControls() { ++controlsDisabled_; }
@@ -125,6 +129,11 @@ public:
     bool FindKey(const std::vector<Value>& key);
     void FindNearest(const std::vector<Value>& key);
     bool Locate(std::string_view fields, const std::vector<Value>& values, LocateOptions options = {});
+    // Locate(name of field, {value}) for a number field, without building
+    // the search: the dictionary moves to an entry by its number several
+    // times a word. A field no index leads with is searched as Locate
+    // searches it.
+    bool LocateNumber(int field, int32_t value);
     Value Lookup(std::string_view keyFields, const std::vector<Value>& values, std::string_view resultField) const;
     // The first record of the named index whose leading key fields equal key.
     Value IndexLookup(std::string_view index, const std::vector<Value>& key, std::string_view resultField) const;
@@ -174,6 +183,8 @@ private:
     std::vector<KeyField> ParseFieldList(std::string_view fieldList) const;
     // ParseFieldList remembered: a table is searched by the same few lists.
     const std::vector<KeyField>& KeysOf(std::string_view fieldList) const;
+    // LocateNumber's search: the position in the current index, or -1.
+    long NumberPosition(int field, int32_t value);
     // The first record in current index order whose fields equal values.
     Record* FirstMatch(const std::vector<KeyField>& keys, const std::vector<Value>& values,
                        LocateOptions options) const;
@@ -195,6 +206,20 @@ private:
     uint32_t nextId_ = 1;
     uint64_t generation_ = 0;
     mutable std::vector<std::pair<std::string, std::vector<KeyField>>> parsedLists_;
+    // Where LocateNumber landed lately (position in the current index, -1
+    // for none found), by number: a text asks for the same few thousand
+    // words again and again, and one small table answers with one read
+    // instead of a walk through the indexes. Valid for one generation and
+    // current index, and used only while no filter is on (a filter callback
+    // may change its mind without the table knowing).
+    struct NumberLanding {
+        int32_t value = 0;
+        int32_t field = -1;  // -1: empty
+        long pos = -1;
+    };
+    std::vector<NumberLanding> landings_;
+    uint64_t landingsStamp_ = 0;
+    int landingsIndex_ = -1;
 
     State state_ = State::Browse;
     std::unique_ptr<Record> buffer_;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -293,6 +294,37 @@ TEST_F(StemSeeking, ARepeatedWordFollowsEveryEditOfTheTables) {
     // The other language's tables hold their own answers for the same letters.
     EXPECT_THAT(Readings(kBelarusian, "дома"), ElementsAre(Reading{30, 2, 0}, Reading{30, 13, 0}));
     EXPECT_EQ(Readings(kRussian, "дома"), dom({}));
+}
+
+// A word answered from what was found before leaves the tables as a search
+// does: on the indexes it reads, and those built, whatever was done to them
+// in between.
+TEST_F(StemSeeking, ARepeatedWordLeavesTheTablesAsASearchDoes) {
+    Table& words = m.WordsTable(kRussian);
+    Table& stems = m.StemTable(kRussian);
+    const std::vector<Reading> dom{{28, 2, 0}, {28, 7, 0}, {28, 10, 0}};
+    const std::function<void()> moves[] = {
+        [] {},
+        [&] {
+            words.SetIndexName("NoInd");
+            stems.SetIndexFieldNames("WordNo");
+        },
+        [&] {
+            words.EnableIndex(words.FindIndex("NoInd"), false);
+            m.EtalonTable(kRussian).EnableIndex(m.EtalonTable(kRussian).FindIndex("NoInd"), false);
+        },
+        [&] { words.EnableIndex(words.FindIndex("OsnovaInd"), false); },
+    };
+    for (std::size_t i = 0; i < std::size(moves); ++i) {
+        SCOPED_TRACE(i);
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            moves[i]();
+            EXPECT_EQ(Readings(kRussian, "дома"), dom);
+            EXPECT_EQ(words.CurrentIndex().name, "OsnovaInd");
+            EXPECT_EQ(stems.CurrentIndex().name, "StemInd");
+            EXPECT_TRUE(words.IndexAt(words.FindIndex("NoInd")).enabled);
+        }
+    }
 }
 
 TEST_F(StemSeeking, AReportThatEditsTheTablesIsSeenByTheNextSearch) {

@@ -1,6 +1,7 @@
 #include "dictionary/TranslationCache.h"
 
 #include "dictionary/Schema.h"
+#include "store/Table.h"
 #include "translator/TranslateText.h"
 #include "translator/TranslatorFixture.h"
 
@@ -50,6 +51,129 @@ TEST_F(TranslationCacheRun, AnEditedTargetWordIsSeenByTheNextTranslation) {
     words.Set(WordsField::EtalonNo, Value(int32_t{-1}));  // unchangeable now
     words.Post();
     EXPECT_EQ(Translate("Кніга."), "Кніга.");  // left as written
+}
+
+}  // namespace
+
+namespace {
+
+TTranslationCache::TResult ResultFor(int32_t no) {
+    TTranslationCache::TResult result;
+    result.reports.push_back({.No = no});
+    return result;
+}
+
+// The cache on its own: queries packed into one number must never answer
+// for one another, and nothing may be kept or answered across a change of
+// the tables.
+class TranslationCacheAlone : public ::testing::Test {
+protected:
+    TTranslationCache cache;
+    const TTranslationStamp stamp{1, 2, 3, 4, 5, 6, 7};
+
+    void SetUp() override { cache.Check(stamp); }
+
+    // A lookup that changed nothing while it ran.
+    void Remember(const TTranslationQuery& q, int32_t no) { cache.Remember(q, ResultFor(no), Table::LastGeneration()); }
+
+    // A change to any table of the process, as an edit would make.
+    static void ChangeATable() {
+        FieldDef no;
+        no.name = "No";
+        Table t("Scratch", {no});
+        t.Open();
+        t.Insert();
+        t.Set(0, Value(int32_t{1}));
+        t.Post();
+    }
+};
+
+TEST_F(TranslationCacheAlone, QueriesDifferingInAnyFieldAreApart) {
+    const TTranslationQuery base{5, 0, 1, 3, 0, false};
+    auto with = [&](auto change) {
+        TTranslationQuery q = base;
+        change(q);
+        return q;
+    };
+    const TTranslationQuery others[] = {
+        with([](auto& q) { q.no = 6; }),
+        with([](auto& q) { q.no = 5'000'005; }),  // a collocation
+        with([](auto& q) { q.no = -5; }),
+        with([](auto& q) { q.sourceLang = 1; }),
+        with([](auto& q) { q.sourceKind = 2; }),
+        with([](auto& q) { q.sourceKind = 255; }),
+        with([](auto& q) { q.form = 4; }),
+        with([](auto& q) { q.form = 255; }),
+        with([](auto& q) { q.startAlt = 1; }),
+        with([](auto& q) { q.useAltForms = true; }),
+    };
+    Remember(base, 1);
+    for (std::size_t i = 0; i < std::size(others); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cache.Find(others[i]), nullptr);
+        Remember(others[i], static_cast<int32_t>(i + 2));
+    }
+    ASSERT_NE(cache.Find(base), nullptr);
+    EXPECT_EQ(cache.Find(base)->reports.front().No, 1);
+    for (std::size_t i = 0; i < std::size(others); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(cache.Find(others[i]), nullptr);
+        EXPECT_EQ(cache.Find(others[i])->reports.front().No, static_cast<int32_t>(i + 2));
+    }
+}
+
+TEST_F(TranslationCacheAlone, KindsAndFormsBeyondThePackingAreNeverRemembered) {
+    for (const TTranslationQuery q : {TTranslationQuery{5, 0, 256, 3}, TTranslationQuery{5, 0, -1, 3},
+                                      TTranslationQuery{5, 0, 1, 256}, TTranslationQuery{5, 0, 1, -1}}) {
+        Remember(q, 1);
+        EXPECT_EQ(cache.Find(q), nullptr) << q.sourceKind << " " << q.form;
+    }
+    // nor mistaken for the query they would wrap onto
+    EXPECT_EQ(cache.Find({5, 0, 0, 3}), nullptr);
+    EXPECT_EQ(cache.Find({5, 0, 1, 0}), nullptr);
+}
+
+TEST_F(TranslationCacheAlone, ManyResultsAreAllFoundAsTheTableGrows) {
+    for (int32_t no = 1; no <= 20'000; ++no) Remember({no, no % 2, no % 7, no % 30}, no);
+    for (int32_t no = 1; no <= 20'000; ++no) {
+        const auto found = cache.Find({no, no % 2, no % 7, no % 30});
+        ASSERT_NE(found, nullptr) << no;
+        ASSERT_EQ(found->reports.front().No, no);
+    }
+}
+
+TEST_F(TranslationCacheAlone, AChangedTableIsNeverAnsweredFrom) {
+    const TTranslationQuery q{5, 0, 1, 3};
+    Remember(q, 1);
+    EXPECT_TRUE(cache.Current());
+
+    ChangeATable();  // another table: the stamp of those read is as before
+    EXPECT_FALSE(cache.Current());
+    cache.Check(stamp);
+    EXPECT_TRUE(cache.Current());
+    EXPECT_NE(cache.Find(q), nullptr);
+
+    TTranslationStamp edited = stamp;  // one of the tables read
+    edited[3] = 40;
+    ChangeATable();
+    cache.Check(edited);
+    EXPECT_EQ(cache.Find(q), nullptr);
+}
+
+TEST_F(TranslationCacheAlone, ALookupThatChangedTheTablesIsNotKept) {
+    const TTranslationQuery q{5, 0, 1, 3};
+    uint64_t since = Table::LastGeneration();
+    ChangeATable();  // during the lookup
+    cache.Remember(q, ResultFor(1), since);
+    cache.Check(stamp);
+    EXPECT_EQ(cache.Find(q), nullptr);
+
+    // A lookup during which another checked the tables anew, after a change.
+    since = Table::LastGeneration();
+    ChangeATable();
+    cache.Check(stamp);
+    cache.Remember(q, ResultFor(1), since);
+    EXPECT_EQ(cache.Find(q), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -212,6 +213,42 @@ TEST_F(TableLocate, NothingFoundLeavesTheCursor) {
             ASSERT_TRUE(t->FindKey({index == std::string_view("NoInd") ? Value(1) : Value(W("нага"))}));
             EXPECT_FALSE(t->Locate(c.fields, c.values, c.options));
             EXPECT_EQ(No(), 1);
+        }
+    }
+}
+
+// LocateNumber is Locate of one number without building the search: it must
+// land where Locate lands, or fail and leave the cursor, whichever index is
+// current, whether an index leads with the field (unique or not) or none
+// does, and whatever a filter hides.
+TEST_F(TableLocate, NumberLandsWhereLocateLands) {
+    t->AddIndex("EtalonInd", "EtalonNo");  // numbers repeated: 11 four times
+    Add(10, "Ўвага", 11, true);            // a second Ўвага beside 8
+    const int no = t->FieldIndex("No");
+    const int etalon = t->FieldIndex("EtalonNo");
+    const int tag = t->FieldIndex("Tag");  // no index leads with it
+    struct Case {
+        int field;
+        int32_t value;
+    };
+    const Case cases[] = {{no, 5}, {no, 1}, {no, 10}, {no, 6}, {no, 0}, {no, 11}, {no, -3},
+                          {etalon, 11}, {etalon, 7}, {etalon, 12}, {etalon, 99}, {tag, 0}, {tag, 1}};
+    for (const bool filtered : {false, true}) {
+        t->SetFilterText(filtered ? "Modif = False" : "");
+        t->SetFiltered(filtered);
+        for (const char* index : {"OsnovaInd", "NoInd", "EtalonInd", static_cast<const char*>(nullptr)}) {
+            Use(index);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(index ? index : "record order") + " / " + t->Fields()[c.field].name + " = " +
+                             std::to_string(c.value) + (filtered ? " / filtered" : ""));
+                t->Last();
+                const bool located = t->Locate(t->Fields()[c.field].name, {c.value});
+                const int32_t locatedNo = No();
+                t->Last();
+                const int32_t lastNo = No();
+                ASSERT_EQ(t->LocateNumber(c.field, c.value), located);
+                EXPECT_EQ(No(), located ? locatedNo : lastNo);
+            }
         }
     }
 }
@@ -434,6 +471,60 @@ TEST_F(TableEdit, NumberLookupsSeeEveryChange) {
     EXPECT_TRUE(foundBy(7));
     EXPECT_FALSE(foundBy(0));
     EXPECT_FALSE(foundBy(-1));
+}
+
+// LocateNumber remembers where each number landed; whatever changes the
+// records, the current index or the filter must be seen by the next call,
+// which lands where Locate does (the calls are repeated, so that the second
+// is answered from what the first remembered).
+TEST_F(TableEdit, NumberLandingsSeeEveryChange) {
+    const int no = t->FieldIndex("No");
+    auto expectLikeLocate = [&](const char* after) {
+        for (int32_t value : {1, 2, 3, 5, 6, 9, 11, 500}) {
+            for (int repeat = 0; repeat < 2; ++repeat) {
+                t->Last();
+                const bool located = t->Locate("No", {value});
+                const int32_t locatedNo = located ? No() : 0;
+                t->Last();
+                const int32_t lastNo = t->HasRecord() ? No() : 0;
+                ASSERT_EQ(t->LocateNumber(no, value), located) << after << ": " << value;
+                ASSERT_EQ(t->HasRecord() ? No() : 0, located ? locatedNo : lastNo) << after << ": " << value;
+            }
+        }
+    };
+    auto renumber = [&](int32_t from, int32_t to) {
+        ASSERT_TRUE(t->LocateNumber(no, from));
+        t->Edit();
+        t->Set("No", to);
+        t->Post();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"an insert", [&] { Add(6, "лес"); }},
+        {"a renumbering", [&] { renumber(9, 11); }},
+        {"a number taken over", [&] { renumber(2, 9); }},
+        {"a delete", [&] {
+             ASSERT_TRUE(t->LocateNumber(no, 6));
+             t->Delete();
+         }},
+        {"another index", [&] { t->SetIndexName("NoInd"); }},
+        {"the record order", [&] { Use(nullptr); }},
+        {"a filter", [&] {
+             t->SetIndexName("OsnovaInd");
+             t->SetFilterText("EtalonNo = 11");
+             t->SetFiltered(true);
+         }},
+        {"the filter off", [&] { t->SetFiltered(false); }},
+        {"emptied", [&] { t->EmptyTable(); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectLikeLocate(step.what);
+    }
 }
 
 // The table of where each number starts covers the runs of numbers in use,
