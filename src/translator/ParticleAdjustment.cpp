@@ -85,11 +85,12 @@ private:
 
     void AdjustRussian(TWordEl* el, int32_t word) const {
         if (Is(word, "в"_cp1251, "во"_cp1251) || Is(word, "с"_cp1251, "со"_cp1251)) {
-            const std::string* next = NextText(el);
-            if (!next || el->Text.empty()) return;
+            if (el->Text.empty()) return;
+            // No word to merge with (a number follows: в 5 часов): the plain form.
             const char a = el->Text.front();
             el->Text = std::string(1, a);
-            if (TakesRussianO(a, LowerCaseCyr(*next))) el->Text += U'о'_cp1251;
+            const std::string* next = NextText(el);
+            if (next && TakesRussianO(a, LowerCaseCyr(*next))) el->Text += U'о'_cp1251;
         } else if (Is(word, "ж"_cp1251, "же"_cp1251)) {
             el->Text = "же"_cp1251;
         } else if (Is(word, "б"_cp1251, "бы"_cp1251)) {
