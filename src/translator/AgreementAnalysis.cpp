@@ -11,6 +11,7 @@
 #include "translator/AgreementRules.h"
 #include "translator/AgreementVerbRules.h"
 #include "translator/ElementList.h"
+#include "translator/CountedNouns.h"
 #include "translator/ReadingFilters.h"
 #include "translator/VerbGroups.h"
 
@@ -209,6 +210,7 @@ void AnalyseAgreement(TBelModule& module) {
     ReadDemonstrativeGeta(module);
     ReadEtoBeforeOtherWords();
     ChooseImperativeOrFuture(module);
+    PreferGenitiveAfterNumerals();
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();
     FilterCapitals();

@@ -1,0 +1,53 @@
+#include "translator/CountedNouns.h"
+
+#include "ground/Direction.h"
+#include "ground/Language.h"
+#include "translator/ElementBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace kunimor;
+
+namespace {
+
+std::vector<int> Forms(const TWordEl* el) {
+    std::vector<int> forms;
+    for (const TWordForm* f = el->Readings; f; f = f->Next) forms.push_back(f->Form);
+    return forms;
+}
+
+}  // namespace
+
+TEST(CountedNouns, AfterANumeralOfManyTheNounIsTheGenitivePlural) {
+    struct TCase {
+        int Lang;
+        const char* Text;  // the noun is the last word
+        std::vector<int> Kept;
+    } const cases[] = {
+        {kBelarusian, "пяць гадзін", {8}},
+        {kBelarusian, "у 5 гадзін", {8}},
+        {kBelarusian, "у 25 гадзін", {8}},
+        {kBelarusian, "у 12 гадзін", {8}},
+        {kBelarusian, "некалькі гадзін", {8}},
+        {kRussian, "двадцать часов", {8}},
+        // no count of many: the readings stay for agreement to choose
+        {kBelarusian, "бачу гадзін", {8, 10}},
+        {kBelarusian, "у 22 гадзін", {8, 10}},
+        {kBelarusian, "у 2,5 гадзін", {8, 10}},
+        {kBelarusian, "у A5 гадзін", {8, 10}},
+        {kRussian, "пяць часов", {8, 10}},  // a Belarusian numeral in Russian text
+    };
+    const int savedSource = SourceLang;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        SourceLang = c.Lang;
+        ElementBuilder els(c.Text);
+        const std::size_t noun = els.size() - 1;
+        els.With(noun, {Noun(1, 8, 2), Noun(1, 10, 2)});
+        PreferGenitiveAfterNumerals();
+        EXPECT_EQ(Forms(els[noun]), c.Kept);
+    }
+    SourceLang = savedSource;
+}
