@@ -65,15 +65,15 @@ private:
     int32_t Target(std::string_view stem) const { return module_.SpecialWordNo(TargetLang, std::string(stem)); }
 
     void AdjustBelarusian(TWordEl* el, int32_t word) const {
+        // With no word to merge with (a number, a Latin word) у and з stay plain.
         if (Is(word, "у"_cp1251, "ва"_cp1251)) {
-            if (const std::string* next = NextText(el))
-                el->Text = next->front() == U'у'_cp1251 ? "ва"_cp1251 : "у"_cp1251;
+            const std::string* next = NextText(el);
+            el->Text = next && next->front() == U'у'_cp1251 ? "ва"_cp1251 : "у"_cp1251;
         } else if (Is(word, "з"_cp1251, "са"_cp1251)) {
-            if (const std::string* next = NextText(el)) {
-                const bool cluster = next->size() >= 2 && kSibilants.Contains((*next)[0]) &&
-                                     kBelConsonantsAfterZ.Contains((*next)[1]);
-                el->Text = cluster ? "са"_cp1251 : "з"_cp1251;
-            }
+            const std::string* next = NextText(el);
+            const bool cluster = next && next->size() >= 2 && kSibilants.Contains((*next)[0]) &&
+                                 kBelConsonantsAfterZ.Contains((*next)[1]);
+            el->Text = cluster ? "са"_cp1251 : "з"_cp1251;
         } else if (Is(word, "ж"_cp1251, "жа"_cp1251)) {
             if (const std::string* prev = PrevText(el))
                 el->Text = kBelVowels.Contains(prev->back()) ? "ж"_cp1251 : "жа"_cp1251;
@@ -86,7 +86,7 @@ private:
     void AdjustRussian(TWordEl* el, int32_t word) const {
         if (Is(word, "в"_cp1251, "во"_cp1251) || Is(word, "с"_cp1251, "со"_cp1251)) {
             if (el->Text.empty()) return;
-            // No word to merge with (a number follows: в 5 часов): the plain form.
+            // No word to merge with (a number, a Latin word): the plain form.
             const char a = el->Text.front();
             el->Text = std::string(1, a);
             const std::string* next = NextText(el);

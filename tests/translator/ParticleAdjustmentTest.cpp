@@ -85,8 +85,10 @@ TEST_F(ParticleAdjustment, ShortWordsTakeTheFormTheirNeighbourAsksFor) {
 TEST_F(ParticleAdjustment, OnlyAPlainSpaceLetsTheNeighbourDecide) {
     EXPECT_EQ(Adjust(kBelarusian, "з", "разам", "мной", ", "), "са");  // the word after still touches
     EXPECT_EQ(Adjust(kBelarusian, "ж", "ён", "дом", ", "), "ж");       // the word before does not
-    EXPECT_EQ(Adjust(kBelarusian, "у", "яна", "", " "), "у");         // nothing to look at: as it was
-    EXPECT_EQ(Adjust(kRussian, "во", "дом", "", " "), "в");           // nothing to merge with (в 5 часов)
+    // nothing to merge with (в 5 часов, з Xfce): the plain form
+    EXPECT_EQ(Adjust(kBelarusian, "ва", "яна", "", " "), "у");
+    EXPECT_EQ(Adjust(kBelarusian, "са", "яна", "", " "), "з");
+    EXPECT_EQ(Adjust(kRussian, "во", "дом", "", " "), "в");
 }
 
 }  // namespace
