@@ -79,7 +79,9 @@ void KunimorStreamFormat::CheckStorable(const Table& t) const {
                 if (v < prev) fail("value " + std::to_string(v) + " would need a negative step");
                 if (v - prev > MaxStored(width == 3 ? 3 : 4)) fail("step to " + std::to_string(v) + " is too large");
                 prev = v;
-            } else if (f.type == FieldType::Integer && width < 4 && (v < -1 || v > MaxStored(width))) {
+            }
+            // A key is written as steps, but saved under another index it is written whole: it must fit too.
+            if (f.type == FieldType::Integer && width < 4 && (v < -1 || v > MaxStored(width))) {
                 fail("value " + std::to_string(v) + " does not fit in " + std::to_string(width) + " bytes");
             } else if (f.type == FieldType::Smallint && width == 1 && (v < -1 || v > 0xFF)) {
                 fail("value " + std::to_string(v) + " does not fit in one byte");
@@ -229,7 +231,10 @@ inline void KunimorStreamFormat::ReadField(const FieldCode& c, Record& r, DeltaS
             if (d < 0) badValue("invalid key step");
         }
         const int64_t v = delta.number + d;
-        if (v > INT32_MAX) badValue("key out of range");
+        // Beyond what the field holds written whole, the table could be saved under no other index.
+        const int width = NumberWidth(*c.def);
+        if (v > (c.def->type == FieldType::Integer && width < 4 ? MaxStored(width) : INT32_MAX))
+            badValue("key out of range");
         r.ints[c.slot] = static_cast<int32_t>(v);
         delta.number = v;
         break;

@@ -265,6 +265,20 @@ TEST_F(StreamFormatTest, UnstorableValuesFailBeforeTheFileIsTouched) {
     }
 }
 
+TEST_F(StreamFormatTest, AKeyReachedInSmallStepsMustStillFitItsField) {
+    // Each step fits three bytes, the second key does not: the table could
+    // be saved under no other index, and its text form would refuse it.
+    auto links = CreateTable(SpecOf(TableId::Trans));
+    AddRow(*links, {{"RusNo", 10000000}});
+    AddRow(*links, {{"RusNo", 20000000}});
+    try {
+        Save(*links, file);
+        ADD_FAILURE() << "saved";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("does not fit in 3 bytes"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(StreamFormatTest, LoadReplacesWhatTheTableHeld) {
     auto trans = CreateTable(SpecOf(TableId::Trans));
     AddRow(*trans, {{"RusNo", 1}, {"BelNo", 1}, {"Tag", 10}});
