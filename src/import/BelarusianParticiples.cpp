@@ -47,11 +47,7 @@ size_t PrefixLength(const std::string& verb) {
 
 std::string VerbOf(const TLexeme& participle) { return participle.Lemma.substr(0, participle.Lemma.find('\x02')); }
 
-const std::string* MasculineNominative(const TLexeme& w) {
-    for (const TLexeme::TForm& f : w.Forms)
-        if (f.Form == 1 && !f.Alt) return &f.Text;
-    return nullptr;
-}
+const std::string* MasculineNominative(const TLexeme& w) { return MainForm(w, 1); }
 
 // захованы → захаваны, арганізованы → арганізаваны; закованы stays: its
 // verb (закуе) has the suffix -ава- after a root of one consonant.
@@ -87,8 +83,7 @@ void RepairBelarusianParticiples(std::vector<TLexeme>& lexemes, TImportReport& r
     std::unordered_map<std::string, std::string> thirdPerson;  // by verb
     for (const TLexeme& w : lexemes) {
         if (!IsVerb(w.Kind)) continue;
-        for (const TLexeme::TForm& f : w.Forms)
-            if (f.Form == kThirdPersonSingular && !f.Alt) thirdPerson.try_emplace(w.Lemma, f.Text);
+        if (const std::string* third = MainForm(w, kThirdPersonSingular)) thirdPerson.try_emplace(w.Lemma, *third);
     }
     // The right participles of -іць verbs by root: the verb without its prefixes.
     std::unordered_map<std::string, size_t> byRoot;

@@ -26,12 +26,6 @@ std::optional<std::string> PlainVerb(const std::string& reflexive) {
     return std::nullopt;
 }
 
-const std::string* MainForm(const TLexeme& w, uint8_t form) {
-    for (const TLexeme::TForm& f : w.Forms)
-        if (f.Form == form && !f.Alt) return &f.Text;
-    return nullptr;
-}
-
 bool HasForm(const TLexeme& w, uint8_t form, const std::string& text) {
     for (const TLexeme::TForm& f : w.Forms)
         if (f.Form == form && f.Text == text) return true;

@@ -268,6 +268,12 @@ void TLexemeCollector::Add(std::string_view analysis, std::string_view surface) 
     w.Forms.push_back({static_cast<uint8_t>(slot.Slot->Form), slot.Slot->Alt, slot.Slot->Fallback, *text});
 }
 
+const std::string* MainForm(const TLexeme& w, int form) {
+    for (const TLexeme::TForm& f : w.Forms)
+        if (f.Form == form && !f.Alt) return &f.Text;
+    return nullptr;
+}
+
 TFormTable FormTableOf(int lang, const TLexeme& lexeme, TImportReport& report) {
     TFormTable table(FormCount(lexeme.Kind));
     for (const auto& f : lexeme.Forms)

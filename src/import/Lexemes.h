@@ -30,6 +30,9 @@ struct TLexeme {
     std::vector<TForm> Forms;
 };
 
+// The text of the word's main form in slot form, or null when it has none.
+const std::string* MainForm(const TLexeme& w, int form);
+
 // Collects the entries of one language's generator into words.
 class TLexemeCollector {
 public:

@@ -191,6 +191,7 @@ struct KunimorStreamFormat::FieldCode {
     enum Kind : uint8_t { DeltaNumber, DeltaText, Flag, Number, SignedShort, Text };
     Kind kind;
     uint8_t width;  // bytes of a number
+    int64_t maxKey;  // of a DeltaNumber: what the field holds written whole
     int slot;
     int maxLength;  // of a String; 0 for none
     const FieldDef* def;
@@ -200,10 +201,12 @@ std::vector<KunimorStreamFormat::FieldCode> KunimorStreamFormat::ReadPlan(const 
     std::vector<FieldCode> plan;
     for (int field : layout_.fields) {
         const FieldDef& f = t.Fields()[field];
-        FieldCode c{FieldCode::Number, static_cast<uint8_t>(NumberWidth(f)), f.slot,
+        FieldCode c{FieldCode::Number, static_cast<uint8_t>(NumberWidth(f)), INT32_MAX, f.slot,
                     f.type == FieldType::String ? f.size : 0, &f};
         if (field == layout_.deltaField) {
             c.kind = f.IsText() ? FieldCode::DeltaText : FieldCode::DeltaNumber;
+            // Beyond what the field holds written whole, the table could be saved under no other index.
+            if (f.type == FieldType::Integer && c.width < 4) c.maxKey = MaxStored(c.width);
             c.width = c.width == 3 ? 3 : 4;
         } else if (f.IsText()) {
             c.kind = FieldCode::Text;
@@ -231,10 +234,7 @@ inline void KunimorStreamFormat::ReadField(const FieldCode& c, Record& r, DeltaS
             if (d < 0) badValue("invalid key step");
         }
         const int64_t v = delta.number + d;
-        // Beyond what the field holds written whole, the table could be saved under no other index.
-        const int width = NumberWidth(*c.def);
-        if (v > (c.def->type == FieldType::Integer && width < 4 ? MaxStored(width) : INT32_MAX))
-            badValue("key out of range");
+        if (v > c.maxKey) badValue("key out of range");
         r.ints[c.slot] = static_cast<int32_t>(v);
         delta.number = v;
         break;
