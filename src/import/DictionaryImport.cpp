@@ -17,6 +17,7 @@
 #include "import/SpecialEntries.h"
 #include "import/Supplement.h"
 #include "import/TransducerText.h"
+#include "import/VerbCases.h"
 #include "import/VerbInduction.h"
 #include "ground/Language.h"
 #include "dictionary/Schema.h"
@@ -113,6 +114,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     std::vector<TModelWord> modelWords[2];
     std::vector<TFormCorrection> corrections[2];
     std::vector<TAspectCorrection> aspects[2];
+    std::vector<TVerbCase> verbCases[2];
     for (const auto& file : SupplementFiles(o.SupplementFile)) {
         if (auto words = ReadModelWords(file.string())) {
             auto& into = modelWords[words->Lang];
@@ -123,6 +125,9 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         } else if (auto verbs = ReadAspectCorrections(file.string())) {
             auto& into = aspects[verbs->Lang];
             into.insert(into.end(), verbs->Rows.begin(), verbs->Rows.end());
+        } else if (auto governed = ReadVerbCases(file.string())) {
+            auto& into = verbCases[governed->Lang];
+            into.insert(into.end(), governed->Rows.begin(), governed->Rows.end());
         } else {
             pairFiles.push_back(file);
         }
@@ -137,6 +142,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         ApplyAspectCorrections(aspects[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
+        ApplyVerbCases(verbCases[kBelarusian], be, report);
         lemmas[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
     clock.Step("Belarusian words and paradigms");
@@ -146,6 +152,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         ApplyFormCorrections(corrections[kRussian], ru, report);
         ApplyAspectCorrections(aspects[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
+        ApplyVerbCases(verbCases[kRussian], ru, report);
         lemmas[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }
     clock.Step("Russian words and paradigms");
