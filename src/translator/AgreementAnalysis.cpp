@@ -210,6 +210,7 @@ void AnalyseAgreement(TBelModule& module) {
     ReadDemonstrativeGeta(module);
     ReadEtoBeforeOtherWords();
     ChooseImperativeOrFuture(module);
+    ChoosePastAfterSubject();
     PreferGenitiveAfterNumerals();
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();

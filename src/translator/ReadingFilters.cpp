@@ -47,6 +47,7 @@ struct TQuietLookups {
 // The forms a verb of the second conjugation writes alike: положите,
 // зачыніце; and the nominative of вы.
 constexpr int kFuturePluralForm = 5;
+constexpr int kImperativeSingularForm = 14;
 constexpr int kImperativePluralForm = 15;
 constexpr int kYouPluralForm = 7;
 constexpr int kPastMasculineForm = 9;
@@ -268,7 +269,10 @@ void PreferPersonalPronouns(const TBelModule& module) {
         return f.WordNo == module.SrcYaWordNo || f.WordNo == module.SrcTyWordNo;
     };
     for (TWordEl* el = ElementList; el; el = el->Next)
-        if (AnyReading(el, personal)) RemoveWordForms(el->Readings, [](const TWordForm& f) { return IsVerb(f.Kind); });
+        if (AnyReading(el, personal))
+            RemoveWordForms(el->Readings, [&personal](const TWordForm& f) {
+                return IsVerb(f.Kind) || (f.Kind == kNoun && !personal(f));
+            });
 }
 
 void PreferVerbsToShortForms() {
@@ -299,6 +303,22 @@ void ChooseImperativeOrFuture(const TBelModule& module) {
         const int dropped = youPlural ? kImperativePluralForm : kFuturePluralForm;
         RemoveWordForms(el->Readings, [dropped](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == dropped; });
     }
+}
+
+void ChoosePastAfterSubject() {
+    const auto imperative = [](const TWordForm& f) {
+        const int form = BaseVerbForm(f.Form);
+        return IsVerb(f.Kind) && (form == kImperativeSingularForm || form == kImperativePluralForm);
+    };
+    const auto past = [](const TWordForm& f) {
+        const int form = BaseVerbForm(f.Form);
+        return IsVerb(f.Kind) && form >= kPastMasculineForm && form <= kPastPluralForm;
+    };
+    const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+    for (TWordEl* el = ElementList; el; el = el->Next)
+        if (el->Prev && SepAfter(el->Prev) == ' ' && AnyReading(el->Prev, nominative) && AnyReading(el, imperative) &&
+            AnyReading(el, past))
+            RemoveWordForms(el->Readings, imperative);
 }
 
 }  // namespace kunimor
