@@ -314,10 +314,13 @@ void ChoosePastAfterSubject() {
         const int form = BaseVerbForm(f.Form);
         return IsVerb(f.Kind) && form >= kPastMasculineForm && form <= kPastPluralForm;
     };
-    const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+    // A word that may be a function word (як: how, or a yak) names no subject.
+    const auto subject = [](TWordEl* el) {
+        return el && SepAfter(el) == ' ' && !(KindSetOf(el) & ~kNominalKinds) &&
+               AnyReading(el, [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; });
+    };
     for (TWordEl* el = ElementList; el; el = el->Next)
-        if (el->Prev && SepAfter(el->Prev) == ' ' && AnyReading(el->Prev, nominative) && AnyReading(el, imperative) &&
-            AnyReading(el, past))
+        if (subject(el->Prev) && AnyReading(el, imperative) && AnyReading(el, past))
             RemoveWordForms(el->Readings, imperative);
 }
 

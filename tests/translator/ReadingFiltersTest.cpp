@@ -164,6 +164,12 @@ TEST_F(ReadingFilters, AnImperativeWrittenLikeAPastFormIsThePastAfterANominative
     ChoosePastAfterSubject();
     EXPECT_THAT(Numbers(els[1]->Readings), ElementsAre(41));
     EXPECT_THAT(Numbers(els[3]->Readings), ElementsAre(40, 41));
+
+    // як: a yak, or the function word "as"
+    Add(els[2]->Readings, 51, kNoun, 1).Case = 1;
+    Add(els[2]->Readings, 52, kUnchangeable, 1);
+    ChoosePastAfterSubject();
+    EXPECT_THAT(Numbers(els[3]->Readings), ElementsAre(40, 41));
 }
 
 TEST_F(ReadingFilters, HyphenFormsStayBeforeAHyphenOnly) {
