@@ -160,7 +160,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     TCuratedPairs curated(report);
     curated.AddBilingual(TransducerText(o.SourceDir, "bel-rus.autobil"), kBelarusian);
     curated.AddBilingual(TransducerText(o.SourceDir, "rus-bel.autobil"), kRussian);
-    TLinkCollector links(builder, report);
+    TLinkCollector links(builder, prepositions, report);
     for (const TCuratedPair& p : curated.Pairs()) links.AddCurated(p);
     AddAbbreviations(curated.Pairs(), builder.Tbl(TableId::Abbr), report);
     clock.Step("bilingual pairs");

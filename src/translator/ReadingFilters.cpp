@@ -268,11 +268,16 @@ void PreferPersonalPronouns(const TBelModule& module) {
     const auto personal = [&module](const TWordForm& f) {
         return f.WordNo == module.SrcYaWordNo || f.WordNo == module.SrcTyWordNo;
     };
-    for (TWordEl* el = ElementList; el; el = el->Next)
-        if (AnyReading(el, personal))
-            RemoveWordForms(el->Readings, [&personal](const TWordForm& f) {
-                return IsVerb(f.Kind) || (f.Kind == kNoun && !personal(f));
-            });
+    // In the nominative the generator keeps some pronouns as words of their
+    // own (вы), which are no other noun.
+    const auto oblique = [&personal](const TWordForm& f) { return personal(f) && f.Case != 1; };
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!AnyReading(el, personal)) continue;
+        const bool nounsGo = AnyReading(el, oblique);
+        RemoveWordForms(el->Readings, [&](const TWordForm& f) {
+            return IsVerb(f.Kind) || (nounsGo && f.Kind == kNoun && !personal(f));
+        });
+    }
 }
 
 void PreferVerbsToShortForms() {

@@ -389,6 +389,16 @@ TEST_F(DictionaryImportTest, APluralOnlyNounTranslatesTheOthersSingular) {
     });
 }
 
+// A preposition the generator lacks comes from the supplement with the
+// cases the preposition list gives it, so its phrase changes case.
+TEST_F(DictionaryImportTest, ASupplementPrepositionGovernsItsCases) {
+    std::ofstream(dir.Path() / "supplement.tsv") << "ко\tда\tfunc\t0\n";
+    std::ofstream(dir.Path() / "prepositions.tsv") << "ru\tко\tdat\nbe\tда\tgen\n";
+    options.PrepositionFile = dir.Path() / "prepositions.tsv";
+    ImportDictionary(options, log);
+    ExpectTranslations({{kRussian, "ко книге", "да кнігі"}});
+}
+
 // Belarusian сябрам is both the instrumental singular and the dative
 // plural: the verb before it tells which, by the supplement's case or, for
 // a reflexive verb, the instrumental.

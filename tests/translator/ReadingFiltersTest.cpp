@@ -143,13 +143,16 @@ TEST_F(ReadingFilters, TheSecondPersonPluralIsTheImperativeUnlessThePieceSaysVy)
 }
 
 TEST_F(ReadingFilters, APersonalPronounIsNeitherAVerbNorAnotherNounWrittenAlike) {
-    Add(els[0]->Readings, m.SrcYaWordNo, kNoun, 9);  // нам
-    Add(els[0]->Readings, 77, kNoun, 1);              // нам, the deputy's short name
+    Add(els[0]->Readings, m.SrcYaWordNo, kNoun, 9).Case = 3;  // нам
+    Add(els[0]->Readings, 77, kNoun, 1);                       // нам, the deputy's short name
     Add(els[0]->Readings, 78, kImperfectiveVerb, 6);
-    Add(els[2]->Readings, 77, kNoun, 1);              // alone, it stays
+    Add(els[2]->Readings, 77, kNoun, 1);  // alone, it stays
+    Add(els[3]->Readings, m.SrcTyWordNo, kNoun, 7).Case = 1;  // вы, also a word of its own
+    Add(els[3]->Readings, 79, kNoun, 1).Case = 1;
     PreferPersonalPronouns(m);
     EXPECT_THAT(Numbers(els[0]->Readings), ElementsAre(m.SrcYaWordNo));
     EXPECT_THAT(Numbers(els[2]->Readings), ElementsAre(77));
+    EXPECT_THAT(Numbers(els[3]->Readings), ElementsAre(m.SrcTyWordNo, 79));
 }
 
 TEST_F(ReadingFilters, AnImperativeWrittenLikeAPastFormIsThePastAfterANominative) {
