@@ -51,3 +51,36 @@ TEST(CountedNouns, AfterANumeralOfManyTheNounIsTheGenitivePlural) {
     }
     SourceLang = savedSource;
 }
+
+TEST(CountedNouns, AfterAFractionOrRussianDigitsOfTwoToFourTheNounIsTheGenitiveSingular) {
+    struct TCase {
+        const char* Text;  // the noun is the last word
+        std::vector<int> Kept;
+        int Lang = kBelarusian;
+    } const cases[] = {
+        {"у 2,5 гадзіны", {2}},
+        {"у 1.5 гадзіны", {2}},
+        {"(0,5 гадзіны", {2}},
+        // whole numbers leave the choice to agreement and transfer, but
+        // Russian counts 2-4 in the genitive singular too
+        {"у 3 гадзіны", {2, 7, 10}},
+        {"у 3 гадзіны", {2}, kRussian},
+        {"у 23 гадзіны", {2}, kRussian},
+        {"у 13 гадзіны", {2, 7, 10}, kRussian},
+        {"у 25 гадзіны", {2, 7, 10}},
+        // a number glued to a word counts nothing
+        {"у v2.5 гадзіны", {2, 7, 10}},
+        {"у 2,5гадзіны", {2, 7, 10}},
+    };
+    const int savedSource = SourceLang;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        SourceLang = c.Lang;
+        ElementBuilder els(c.Text);
+        const std::size_t noun = els.size() - 1;
+        els.With(noun, {Noun(1, 2, 2), Noun(1, 7, 2), Noun(1, 10, 2)});
+        PreferGenitiveAfterNumerals();
+        EXPECT_EQ(Forms(els[noun]), c.Kept);
+    }
+    SourceLang = savedSource;
+}

@@ -65,6 +65,14 @@ TEST_F(SentenceTranslation, GrammarCarriesOverWhereTheLanguagesDiffer) {
         {kRussian, "два брата", "два браты"},
         {kRussian, "два новых брата", "два новыя браты"},
         {kBelarusian, "два новыя браты", "два новых брата"},
+        // so after a number in digits ending in 2-4, but not 12-14
+        {kRussian, "3 брата", "3 браты"},
+        {kRussian, "22 новых брата", "22 новыя браты"},
+        {kBelarusian, "(3 новыя браты)", "(3 новых брата)"},
+        {kRussian, "12 братьев", "12 братоў"},
+        // a number after a noun labels it, and a year names one
+        {kRussian, "Дом 3 брата", "Дом 3 брата"},
+        {kRussian, "2024 года", "2024 года"},
         // я agrees with a feminine verb through its twin
         {kRussian, "я читала", "я чытала"},
         // capitals as in the source
