@@ -213,6 +213,7 @@ void AnalyseAgreement(TBelModule& module) {
     PreferGenitiveAfterNumerals();
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();
+    PreferShortPredicates(module);
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

@@ -283,6 +283,55 @@ void PreferVerbsToShortForms() {
     }
 }
 
+namespace {
+
+bool IsShortNominative(const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form >= 1 && f.Form <= 4; }
+
+// Bit g for each gender/number g a predicate after el may take from it: a
+// noun in the nominative, a past or third-person verb (был, будет).
+unsigned PredicateGendersAfter(const TWordEl* el) {
+    unsigned genders = 0;
+    for (const TWordForm* f = el->Readings; f; f = f->Next) {
+        if (f->Kind == kNoun && IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
+        const int form = BaseVerbForm(f->Form);
+        if (IsVerb(f->Kind) && (form == 6 || form == 7 || (form >= kPastMasculineForm && form <= kPastPluralForm)))
+            genders |= static_cast<unsigned>(VerbGNMask(f->Form));
+    }
+    return genders;
+}
+
+// The clause ends after el, or goes on with an infinitive (готов помочь)
+// or, after a verb, with a preposition (был готов к).
+bool EndsPredicate(TWordEl* el) {
+    const char sep = SepAfter(el);
+    if (sep == '-') return false;
+    if (!el->Next || sep != ' ') return true;
+    const bool afterVerb = AnyReading(el->Prev, [](const TWordForm& f) { return IsVerb(f.Kind); });
+    return AnyReading(el->Next, [afterVerb](const TWordForm& f) {
+        return (afterVerb && f.Kind == kUnchangeable && f.PrepCases != 0) || (IsVerb(f.Kind) && f.Form == 1);
+    });
+}
+
+}  // namespace
+
+void PreferShortPredicates(TBelModule& module) {
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!el->Prev || SepAfter(el->Prev) != ' ' || LineBreakAfter(el->Prev)) continue;
+        // A genitive plural of things written like a short form is common
+        // after a noun (список файлов, not файловый); one of beings is not
+        // (отчёт готов, not of Goths).
+        const bool beings = AnyReading(el, [](const TWordForm& f) { return f.Kind == kNoun; }) && IsAnimateNoun(module, el);
+        const auto other = [beings](const TWordForm& f) { return (beings && f.Kind == kNoun) || IsAdverbReading(f); };
+        if (!AnyReading(el, other)) continue;
+        const unsigned genders = PredicateGendersAfter(el->Prev);
+        if (!AnyReading(el, [genders](const TWordForm& f) { return IsShortNominative(f) && ((genders >> f.Gender) & 1); }) ||
+            !EndsPredicate(el))
+            continue;
+        RemoveWordForms(el->Readings, other);
+        KindSumOf(el);
+    }
+}
+
 void ChooseImperativeOrFuture(const TBelModule& module) {
     bool youPlural = false;
     for (const TWordEl* el = ElementList; el && !youPlural; el = el->Next)

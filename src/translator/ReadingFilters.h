@@ -50,6 +50,13 @@ void PreferPersonalPronouns(const TBelModule& module);
 // (подчёркнут, совместим), where agreement chooses.
 void PreferVerbsToShortForms();
 
+// A short adjective form that agrees with the nominative noun or the verb
+// right before it and ends its clause (or goes on with a preposition or an
+// infinitive) is the predicate, never an adverb or a genitive plural of
+// beings written alike: письмо готово, отчёт готов, отчёт был готов (ready,
+// not of Goths).
+void PreferShortPredicates(TBelModule& module);
+
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);

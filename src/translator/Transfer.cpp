@@ -189,7 +189,7 @@ void TransferPredicateGender(const TGenderChange& change) {
     while (el->Next && SepAfter(el) == ' ' && el->Next->Trans &&
            (el == head || IsVerb(KindSumOf(el)) || IsAdverbOrParticle(*el)))
         el = el->Next;
-    if (el == head || KindSumOf(el) != kAdjective) return;
+    if (el == head || el->Trans->Kind != kAdjective) return;
     // An adjective before a noun is that noun's.
     if (el->Next && SepAfter(el) == ' ' && (KindSetOf(el->Next) & KindBit(kNoun))) return;
     for (TWordForm* t = el->Trans; t; t = t->Next) {

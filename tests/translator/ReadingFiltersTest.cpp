@@ -4,6 +4,7 @@
 #include "morphology/WordKind.h"
 #include "support/FixtureDictionary.h"
 #include "support/Text.h"
+#include "translator/ElementBuilder.h"
 #include "translator/ElementList.h"
 #include "translator/SourceText.h"
 
@@ -153,6 +154,60 @@ TEST_F(ReadingFilters, HyphenFormsStayBeforeAHyphenOnly) {
     EXPECT_THAT(Numbers(els[1]->Readings), ElementsAre(1, 2));     // два-
     EXPECT_THAT(Numbers(els[2]->Readings), ElementsAre(2, 3));
     EXPECT_THAT(Numbers(els[3]->Readings), ElementsAre(2, 3));     // the last word
+}
+
+}  // namespace
+
+namespace {
+
+// A word read as a short adjective and as a noun's genitive plural (готов:
+// ready, of Goths; файлов: of files) or an adverb (готово), after a word
+// that may be its subject; the test dictionary's брат is a being, дом not.
+class ShortPredicates : public FixtureDictionary {
+protected:
+    static constexpr int32_t kBrat = 30, kDom = 28, kNov = 31;
+
+    // The readings of the second word of text kept; the third, if any,
+    // is read as after.
+    std::string Kept(const char* text, TWordForm before, std::initializer_list<TWordForm> word, TWordForm after) {
+        m.SetDirection(kRussian);
+        ElementBuilder els(text);
+        els.With(0, {before}).With(1, word);
+        if (els.size() > 2) els.With(2, {after});
+        PreferShortPredicates(m);
+        return Readings(els[1]);
+    }
+};
+
+TEST_F(ShortPredicates, AShortFormEndingTheClauseIsThePredicateOverBeingsAndAdverbs) {
+    const TWordForm subject = Noun(kDom, 1, kMasculine);
+    const TWordForm pastVerb = Verb(49, 9);
+    struct TCase {
+        const char* Text;
+        TWordForm Before;
+        TWordForm Other;
+        const char* Kept;
+        TWordForm After = Func(39, CaseSet({3}));
+    } const cases[] = {
+        {"дом нов.", subject, Noun(kBrat, 8, kMasculine), "a1"},
+        {"дом нов", subject, Noun(kBrat, 8, kMasculine), "a1"},
+        {"был нов.", pastVerb, Noun(kBrat, 8, kMasculine), "a1"},
+        {"был нов к дому", pastVerb, Noun(kBrat, 8, kMasculine), "a1"},
+        {"дом нов.", subject, Adj(kNov, 25), "a1"},
+        // a genitive plural of things after a noun is the noun's (список файлов)
+        {"дом нов.", subject, Noun(kDom, 8, kMasculine), "n8 a1"},
+        // the short form must agree, and the clause end or go on with what a
+        // predicate takes
+        {"дом нов.", Noun(kDom, 7, kMasculine), Noun(kBrat, 8, kMasculine), "n8 a1"},
+        {"дом нов брат", subject, Noun(kBrat, 8, kMasculine), "n8 a1", Noun(kBrat, 1, kMasculine)},
+        {"дом нов читать", subject, Noun(kBrat, 8, kMasculine), "a1", Verb(33, 1)},
+        {"дом нов к дому", subject, Noun(kBrat, 8, kMasculine), "n8 a1"},
+        {"дом нов-брат", subject, Adj(kNov, 25), "a25 a1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Kept(c.Text, c.Before, {c.Other, Adj(kNov, 1, 1)}, c.After), c.Kept);
+    }
 }
 
 }  // namespace
