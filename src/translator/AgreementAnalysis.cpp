@@ -214,6 +214,7 @@ void AnalyseAgreement(TBelModule& module) {
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();
     PreferShortPredicates(module);
+    PreferPersonalVerbsOpeningSentences();
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

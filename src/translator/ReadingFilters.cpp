@@ -332,6 +332,46 @@ void PreferShortPredicates(TBelModule& module) {
     }
 }
 
+namespace {
+
+// The verb forms that carry their own subject: the first and second
+// persons and the imperative.
+bool IsPersonalVerbForm(const TWordForm& f) {
+    if (!IsVerb(f.Kind)) return false;
+    const int form = BaseVerbForm(f.Form);
+    return (form >= 2 && form <= 5) || form == 14 || form == kImperativePluralForm;
+}
+
+// After a comma an adjective is rather the noun's before it (з кармай,
+// меншай за...): only a sentence's first word is taken.
+bool OpensSentence(const TWordEl* el) {
+    return !el->Prev || SourceRange(el->Prev->EndPos, el->StartPos).find_first_of(".!?\n") != std::string::npos;
+}
+
+// Some adjective reading of el agrees with a reading of the word after it.
+bool AgreesWithNext(TWordEl* el) {
+    if (!el->Next || SepAfter(el) != ' ') return false;
+    return AnyReading(el, [next = el->Next](const TWordForm& a) {
+        return a.Kind == kAdjective && IsNominalReading(a) &&
+               AnyReading(next, [&a](const TWordForm& n) {
+                   return IsNominalReading(n) && n.Case == a.Case && n.Gender == a.Gender;
+               });
+    });
+}
+
+}  // namespace
+
+void PreferPersonalVerbsOpeningSentences() {
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!OpensSentence(el) || !AnyReading(el, IsPersonalVerbForm)) continue;
+        const auto nominal = [](const TWordForm& f) { return f.Kind == kNoun || f.Kind == kAdjective; };
+        const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+        if (!AnyReading(el, nominal) || AnyReading(el, nominative) || AgreesWithNext(el)) continue;
+        RemoveWordForms(el->Readings, nominal);
+        KindSumOf(el);
+    }
+}
+
 void ChooseImperativeOrFuture(const TBelModule& module) {
     bool youPlural = false;
     for (const TWordEl* el = ElementList; el && !youPlural; el = el->Next)

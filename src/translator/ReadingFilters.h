@@ -57,6 +57,13 @@ void PreferVerbsToShortForms();
 // not of Goths).
 void PreferShortPredicates(TBelModule& module);
 
+// A word opening a sentence that may be a verb of the first or second person
+// or the imperative, which needs no subject, is that verb rather than a
+// noun or adjective in a case other than the nominative, unless the word
+// after it agrees with the adjective (Вітаю!: greet, not twisted; Мою
+// руки; but Мою книгу).
+void PreferPersonalVerbsOpeningSentences();
+
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);

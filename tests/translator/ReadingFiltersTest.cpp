@@ -211,3 +211,34 @@ TEST_F(ShortPredicates, AShortFormEndingTheClauseIsThePredicateOverBeingsAndAdve
 }
 
 }  // namespace
+
+TEST(PersonalVerbs, AVerbOfTheFirstOrSecondPersonOpeningASentenceBeatsAnObliqueCase) {
+    const TWordForm verb = Verb(1, 2);  // вітаю: I greet
+    struct TCase {
+        const char* Text;  // the word is the first, or the one after a full stop
+        std::vector<TWordForm> Word;
+        const char* Kept;
+        TWordForm Next = Noun(3, 4, kPlural);
+    } const cases[] = {
+        {"вітаю вас", {verb, Adj(2, 18, 1)}, "v2"},
+        {"так. вітаю вас", {verb, Adj(2, 18, 1)}, "v2"},
+        {"вітаю брата", {verb, Noun(2, 5, kFeminine)}, "v2"},
+        {"чытайце вас", {Verb(1, 15), Adj(2, 18)}, "v15"},
+        // an adjective the next word agrees with is an attribute (мою книгу)
+        {"мою кнігу", {verb, Adj(2, 14)}, "v2 a14", Noun(3, 4, kFeminine)},
+        // a nominative may be the subject; after a comma the adjective may
+        // be the noun's before it; a third person needs a subject
+        {"вітаю вас", {verb, Adj(2, 2)}, "v2 a2"},
+        {"так, вітаю вас", {verb, Adj(2, 18, 1)}, "v2 a18"},
+        {"вітае вас", {Verb(1, 6), Adj(2, 18, 1)}, "v6 a18"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ElementBuilder els(c.Text);
+        const std::size_t word = els.size() - 2;
+        for (const TWordForm& f : c.Word) AppendWordForm(els[word]->Readings, f);
+        els.With(word + 1, {c.Next});
+        PreferPersonalVerbsOpeningSentences();
+        EXPECT_EQ(Readings(els[word]), c.Kept);
+    }
+}
