@@ -215,6 +215,7 @@ void AnalyseAgreement(TBelModule& module) {
     PreferVerbsToShortForms();
     PreferShortPredicates(module);
     PreferPersonalVerbsOpeningSentences();
+    ReadTimeAccusatives(module);
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

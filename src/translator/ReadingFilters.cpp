@@ -1,6 +1,8 @@
 #include "translator/ReadingFilters.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -369,6 +371,64 @@ void PreferPersonalVerbsOpeningSentences() {
         if (!AnyReading(el, nominal) || AnyReading(el, nominative) || AgreesWithNext(el)) continue;
         RemoveWordForms(el->Readings, nominal);
         KindSumOf(el);
+    }
+}
+
+namespace {
+
+bool IsTimeQuantifier(const TWordEl& el) {
+    static constexpr std::string_view kRussianWords[] = {"каждый"_cp1251, "каждое"_cp1251, "каждые"_cp1251, "весь"_cp1251,
+                                                    "всё"_cp1251,    "все"_cp1251,    "целый"_cp1251,  "целое"_cp1251,
+                                                    "целые"_cp1251};
+    static constexpr std::string_view kBelarusianWords[] = {"кожны"_cp1251, "кожнае"_cp1251, "кожныя"_cp1251, "увесь"_cp1251,
+                                                       "ўвесь"_cp1251, "усё"_cp1251,    "ўсё"_cp1251,    "усе"_cp1251,
+                                                       "ўсе"_cp1251,   "цэлы"_cp1251,   "цэлае"_cp1251,  "цэлыя"_cp1251};
+    using TWords = std::span<const std::string_view>;
+    return WrittenAsOneOf(el, SourceLang == kRussian ? TWords(kRussianWords) : TWords(kBelarusianWords));
+}
+
+bool IsTimeNoun(TBelModule& module, const TWordEl* el) {
+    static constexpr std::string_view kRussianWords[] = {
+        "утро"_cp1251,    "вечер"_cp1251,   "день"_cp1251,    "ночь"_cp1251,     "неделя"_cp1251,  "месяц"_cp1251,
+        "год"_cp1251,     "лето"_cp1251,    "зима"_cp1251,    "осень"_cp1251,    "весна"_cp1251,   "время"_cp1251,
+        "час"_cp1251,     "минута"_cp1251,  "раз"_cp1251,     "сутки"_cp1251,    "вторник"_cp1251, "четверг"_cp1251,
+        "понедельник"_cp1251, "воскресенье"_cp1251};
+    static constexpr std::string_view kBelarusianWords[] = {
+        "раніца"_cp1251,  "вечар"_cp1251,   "дзень"_cp1251,   "ноч"_cp1251,      "тыдзень"_cp1251, "месяц"_cp1251,
+        "год"_cp1251,     "лета"_cp1251,    "зіма"_cp1251,    "восень"_cp1251,   "вясна"_cp1251,   "час"_cp1251,
+        "гадзіна"_cp1251, "хвіліна"_cp1251, "раз"_cp1251,     "суткі"_cp1251,    "аўторак"_cp1251, "чацвер"_cp1251,
+        "панядзелак"_cp1251, "нядзеля"_cp1251};
+    using TWords = std::span<const std::string_view>;
+    const TWords lemmas = SourceLang == kRussian ? TWords(kRussianWords) : TWords(kBelarusianWords);
+    for (const TWordForm* f = el->Readings; f; f = f->Next)
+        if (f->Kind == kNoun && std::find(lemmas.begin(), lemmas.end(), DictionaryForm(module, f->WordNo)) != lemmas.end())
+            return true;
+    return false;
+}
+
+bool IsNominativeReading(const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; }
+
+// A verb follows the noun with no other subject after it (каждое утро
+// начинается; but всю ночь шёл дождь).
+bool MayBeSubjectOfVerbAfter(TWordEl* noun) {
+    TWordEl* verb = noun->Next;
+    if (!verb || SepAfter(noun) != ' ' || !AnyReading(verb, [](const TWordForm& f) { return IsVerb(f.Kind); })) return false;
+    return !(verb->Next && SepAfter(verb) == ' ' &&
+             AnyReading(verb->Next, [](const TWordForm& f) { return f.Kind == kNoun && IsNominativeReading(f); }));
+}
+bool IsAccusativeReading(const TWordForm& f) { return IsNominalReading(f) && f.Case == 4; }
+
+}  // namespace
+
+void ReadTimeAccusatives(TBelModule& module) {
+    for (TWordEl* el = ElementList; el && el->Next; el = el->Next) {
+        TWordEl* noun = el->Next;
+        if (SepAfter(el) != ' ' || !IsTimeQuantifier(*el)) continue;
+        if (MayBeSubjectOfVerbAfter(noun) || !AnyReading(el, IsAccusativeReading) || !AnyReading(noun, IsAccusativeReading) ||
+            !IsTimeNoun(module, noun))
+            continue;
+        RemoveWordForms(el->Readings, IsNominativeReading);
+        RemoveWordForms(noun->Readings, IsNominativeReading);
     }
 }
 

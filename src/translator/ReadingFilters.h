@@ -64,6 +64,13 @@ void PreferShortPredicates(TBelModule& module);
 // руки; but Мою книгу).
 void PreferPersonalVerbsOpeningSentences();
 
+// каждый, весь, целый (кожны, увесь, цэлы) with a noun of time, in a form
+// that is both the nominative and the accusative, say when and how long:
+// the accusative, unless a verb follows that the phrase may be the subject
+// of (каждое утро я пью: кожную раніцу; увесь тыдзень ішоў дождж: всю
+// неделю; but каждое утро начинается).
+void ReadTimeAccusatives(TBelModule& module);
+
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);

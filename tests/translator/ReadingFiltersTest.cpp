@@ -242,3 +242,41 @@ TEST(PersonalVerbs, AVerbOfTheFirstOrSecondPersonOpeningASentenceBeatsAnObliqueC
         EXPECT_EQ(Readings(els[word]), c.Kept);
     }
 }
+
+namespace {
+
+using TimeAccusatives = FixtureDictionary;
+
+TEST_F(TimeAccusatives, AQuantifiedNounOfTimeIsTheAccusativeUnlessItMayBeTheSubject) {
+    constexpr int32_t kGod = 50, kDom = 28, kNov = 31;
+    struct TCase {
+        const char* Text;  // the quantifier and the noun come first
+        std::vector<TWordForm> Noun;
+        const char* Kept;  // the noun's and the quantifier's readings
+        TWordForm Third = Func(13);
+        TWordForm Fourth = Func(13);
+    } const cases[] = {
+        {"каждый год я", {Noun(kGod, 1, kMasculine), Noun(kGod, 4, kMasculine)}, "n4 a13"},
+        {"весь год.", {Noun(kGod, 1, kMasculine), Noun(kGod, 4, kMasculine)}, "n4 a13"},
+        // a verb after it takes it for its subject, unless a noun follows that verb
+        {"каждый год читает", {Noun(kGod, 1, kMasculine), Noun(kGod, 4, kMasculine)}, "n1 n4 a1 a13", Verb(1, 6)},
+        {"каждый год читает брат", {Noun(kGod, 1, kMasculine), Noun(kGod, 4, kMasculine)}, "n4 a13", Verb(1, 6),
+         Noun(30, 1, kMasculine)},
+        // other nouns and other adjectives are left to agreement
+        {"каждый дом я", {Noun(kDom, 1, kMasculine), Noun(kDom, 4, kMasculine)}, "n1 n4 a1 a13"},
+        {"новый год я", {Noun(kGod, 1, kMasculine), Noun(kGod, 4, kMasculine)}, "n1 n4 a1 a13"},
+    };
+    m.SetDirection(kRussian);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ElementBuilder els(c.Text);
+        els.With(0, {Adj(kNov, 1), Adj(kNov, 13)});
+        for (const TWordForm& f : c.Noun) AppendWordForm(els[1]->Readings, f);
+        if (els.size() > 2) els.With(2, {c.Third});
+        if (els.size() > 3) els.With(3, {c.Fourth});
+        ReadTimeAccusatives(m);
+        EXPECT_EQ(Readings(els[1]) + " " + Readings(els[0]), c.Kept);
+    }
+}
+
+}  // namespace
