@@ -216,6 +216,7 @@ void AnalyseAgreement(TBelModule& module) {
     PreferShortPredicates(module);
     PreferPersonalVerbsOpeningSentences();
     ReadTimeAccusatives(module);
+    PreferPositivesToComparatives(module);
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

@@ -13,6 +13,7 @@
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "morphology/FormCodes.h"
+#include "morphology/FormSynthesis.h"
 #include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
@@ -429,6 +430,41 @@ void ReadTimeAccusatives(TBelModule& module) {
             continue;
         RemoveWordForms(el->Readings, IsNominativeReading);
         RemoveWordForms(noun->Readings, IsNominativeReading);
+    }
+}
+
+namespace {
+
+constexpr int kAdverbForm = 25, kComparativeForm = 26;
+
+// Form formNo of source word wordNo (main), empty when it has none.
+std::string SourceForm(TBelModule& module, int32_t wordNo, int formNo) {
+    module.LoadWord(SourceLang, wordNo);
+    std::string form;
+    if (!TryBuildForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, true, form, false, formNo)) return {};
+    return form;
+}
+
+}  // namespace
+
+void PreferPositivesToComparatives(TBelModule& module) {
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        std::vector<int32_t> adjectives;
+        for (const TWordForm* f = el->Readings; f; f = f->Next)
+            if (f->Kind == kAdjective && std::find(adjectives.begin(), adjectives.end(), f->WordNo) == adjectives.end())
+                adjectives.push_back(f->WordNo);
+        if (adjectives.size() < 2) continue;
+        std::vector<int32_t> comparatives;
+        for (const int32_t positive : adjectives) {
+            const std::string comparative = SourceForm(module, positive, kComparativeForm);
+            if (comparative.empty()) continue;
+            for (const int32_t other : adjectives)
+                if (other != positive && SourceForm(module, other, kAdverbForm) == comparative) comparatives.push_back(other);
+        }
+        if (comparatives.empty() || comparatives.size() == adjectives.size()) continue;
+        RemoveWordForms(el->Readings, [&](const TWordForm& f) {
+            return f.Kind == kAdjective && std::find(comparatives.begin(), comparatives.end(), f.WordNo) != comparatives.end();
+        });
     }
 }
 

@@ -71,6 +71,11 @@ void PreferPersonalVerbsOpeningSentences();
 // неделю; but каждое утро начинается).
 void ReadTimeAccusatives(TBelModule& module);
 
+// Of two adjectives written alike, one whose adverb is the other's
+// comparative (больший: больше, большой's comparative) is that comparative's
+// own adjective and gives way to the plain one (большая: большой).
+void PreferPositivesToComparatives(TBelModule& module);
+
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);

@@ -280,3 +280,47 @@ TEST_F(TimeAccusatives, AQuantifiedNounOfTimeIsTheAccusativeUnlessItMayBeTheSubj
 }
 
 }  // namespace
+
+namespace {
+
+// Two adjectives of one stem whose feminine nominative is written alike:
+// a plain one whose comparative is больше, and the comparative's own
+// adjective, whose adverb is больше.
+class Comparatives : public FixtureDictionary {
+protected:
+    static constexpr int32_t kPlain = 900, kComparative = 901, kUnrelated = 902;
+    void SetUp() override {
+        FixtureDictionary::SetUp();
+        m.SetDirection(kRussian);
+        AddAdjective(kPlain, "ой;ая;;;;;;;;;;;;;;;;;;;;;;;;е");
+        AddAdjective(kComparative, "ий;ая;;;;;;;;;;;;;;;;;;;;;;;е");
+        AddAdjective(kUnrelated, "ый;ая;;;;;;;;;;;;;;;;;;;;;;;о");
+    }
+    void AddAdjective(int32_t no, const char* forms) {
+        AddRow(m.EtalonTable(kRussian), {{EtalonField::No, no},
+                                         {EtalonField::Osnova, W("больш")},
+                                         {EtalonField::Kind, kAdjective},
+                                         {EtalonField::Forms, W(forms)},
+                                         {EtalonField::RodChislo, int32_t{0}}});
+        AddRow(m.WordsTable(kRussian), {{WordsField::No, no}, {WordsField::Osnova, W("больш")}, {WordsField::EtalonNo, no}});
+    }
+    std::vector<int32_t> Kept(std::initializer_list<TWordForm> readings) {
+        ElementBuilder els("большая");
+        els.With(0, readings);
+        PreferPositivesToComparatives(m);
+        std::vector<int32_t> kept;
+        for (const TWordForm* f = els[0]->Readings; f; f = f->Next) kept.push_back(f->WordNo);
+        return kept;
+    }
+};
+
+TEST_F(Comparatives, TheAdjectiveOfAComparativeGivesWayToThePlainOneWrittenAlike) {
+    EXPECT_THAT(Kept({Adj(kComparative, 2), Adj(kPlain, 2)}), ElementsAre(kPlain));
+    EXPECT_THAT(Kept({Adj(kPlain, 2), Adj(kComparative, 2)}), ElementsAre(kPlain));
+    // an adjective whose adverb is no comparative of the other stays
+    EXPECT_THAT(Kept({Adj(kUnrelated, 2), Adj(kPlain, 2)}), ElementsAre(kUnrelated, kPlain));
+    // nor does a lone comparative go
+    EXPECT_THAT(Kept({Adj(kComparative, 2), Noun(28, 1, kMasculine)}), ElementsAre(kComparative, 28));
+}
+
+}  // namespace
