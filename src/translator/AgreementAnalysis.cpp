@@ -217,6 +217,7 @@ void AnalyseAgreement(TBelModule& module) {
     PreferPersonalVerbsOpeningSentences();
     ReadTimeAccusatives(module);
     PreferPositivesToComparatives(module);
+    ChooseCostOrStand(module);
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

@@ -468,6 +468,49 @@ void PreferPositivesToComparatives(TBelModule& module) {
     }
 }
 
+namespace {
+
+// What can stand by стоить and not стоять: an amount or a price next to
+// it, or an infinitive in its clause (стоит ли переходить, отключать это
+// стоит только).
+bool TellsACost(TWordEl* verb) {
+    static constexpr std::string_view kAmounts[] = {
+        "дорого"_cp1251,  "дешево"_cp1251,  "дёшево"_cp1251, "денег"_cp1251,  "того"_cp1251,   "больше"_cp1251,
+        "меньше"_cp1251,  "столько"_cp1251, "много"_cp1251,  "немного"_cp1251, "мало"_cp1251,  "копейку"_cp1251,
+        "рубль"_cp1251,   "рубля"_cp1251,   "рублей"_cp1251, "ничего"_cp1251, "около"_cp1251,  "всего"_cp1251,
+        "недорого"_cp1251, "миллион"_cp1251, "тысячу"_cp1251, "сто"_cp1251,    "сколько"_cp1251};
+    std::size_t after = static_cast<std::size_t>(verb->EndPos - 1);
+    while (after < SourceText.size() && SourceText[after] == ' ') ++after;
+    if (after < SourceText.size() && SourceText[after] >= '0' && SourceText[after] <= '9') return true;
+    if (verb->Prev && SepAfter(verb->Prev) == ' ' && WrittenAsOneOf(*verb->Prev, kAmounts)) return true;
+    if (verb->Next && SepAfter(verb) == ' ' && WrittenAsOneOf(*verb->Next, kAmounts)) return true;
+    const auto infinitive = [](const TWordForm& f) { return IsVerb(f.Kind) && f.Form == 1; };
+    const auto inClause = [](TWordEl* el) { return SepAfter(el) == ' ' || SepAfter(el) == '-'; };
+    for (TWordEl* el = verb; el->Prev && inClause(el->Prev); el = el->Prev)
+        if (AnyReading(el->Prev, infinitive)) return true;
+    for (TWordEl* el = verb; el->Next && inClause(el); el = el->Next)
+        if (AnyReading(el->Next, infinitive)) return true;
+    return false;
+}
+
+}  // namespace
+
+void ChooseCostOrStand(TBelModule& module) {
+    if (SourceLang != kRussian) return;
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        int32_t cost = 0, stand = 0;
+        for (const TWordForm* f = el->Readings; f; f = f->Next) {
+            if (!IsVerb(f->Kind)) continue;
+            const std::string lemma = DictionaryForm(module, f->WordNo);
+            if (lemma == "стоить"_cp1251) cost = f->WordNo;
+            if (lemma == "стоять"_cp1251) stand = f->WordNo;
+        }
+        if (!cost || !stand) continue;
+        const int32_t dropped = TellsACost(el) ? stand : cost;
+        RemoveWordForms(el->Readings, [dropped](const TWordForm& f) { return f.WordNo == dropped; });
+    }
+}
+
 void ChooseImperativeOrFuture(const TBelModule& module) {
     bool youPlural = false;
     for (const TWordEl* el = ElementList; el && !youPlural; el = el->Next)

@@ -76,6 +76,12 @@ void ReadTimeAccusatives(TBelModule& module);
 // own adjective and gives way to the plain one (большая: большой).
 void PreferPositivesToComparatives(TBelModule& module);
 
+// Russian стоить and стоять share their present forms (стоят, стоит): a
+// price or an amount next to it, or an infinitive in its clause, tells
+// стоить (стоит 5 рублей, стоит отметить); otherwise it stands (стоят у
+// дома).
+void ChooseCostOrStand(TBelModule& module);
+
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);

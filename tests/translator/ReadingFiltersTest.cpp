@@ -324,3 +324,56 @@ TEST_F(Comparatives, TheAdjectiveOfAComparativeGivesWayToThePlainOneWrittenAlike
 }
 
 }  // namespace
+
+namespace {
+
+// стоить and стоять, both read for the word after the quantities' words.
+class CostOrStand : public FixtureDictionary {
+protected:
+    static constexpr int32_t kCost = 900, kStand = 901;
+    void SetUp() override {
+        FixtureDictionary::SetUp();
+        m.SetDirection(kRussian);
+        AddVerb(kCost, "ить");
+        AddVerb(kStand, "ять");
+    }
+    void AddVerb(int32_t no, const char* forms) {
+        AddRow(m.EtalonTable(kRussian), {{EtalonField::No, no},
+                                         {EtalonField::Osnova, W("сто")},
+                                         {EtalonField::Kind, kImperfectiveVerb},
+                                         {EtalonField::Forms, W(forms)},
+                                         {EtalonField::RodChislo, int32_t{0}}});
+        AddRow(m.WordsTable(kRussian), {{WordsField::No, no}, {WordsField::Osnova, W("сто")}, {WordsField::EtalonNo, no}});
+    }
+};
+
+TEST_F(CostOrStand, AnAmountOrAnInfinitiveTellsCostingFromStanding) {
+    struct TCase {
+        const char* Text;
+        std::size_t Verb;  // the element read as both
+        int32_t Kept;
+    } const cases[] = {
+        {"стоят у дома", 0, kStand},
+        {"стоят 100 рублей", 0, kCost},
+        {"стоят дорого", 0, kCost},
+        {"сколько стоит дом", 1, kCost},
+        {"стоит ли читать", 0, kCost},
+        {"читать это стоит", 2, kCost},
+        {"не стоит что-либо читать", 1, kCost},
+        // an infinitive in another clause says nothing
+        {"стоит, читать", 0, kStand},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ElementBuilder els(c.Text);
+        els.With(c.Verb, {Verb(kCost, 6), Verb(kStand, 6)});
+        for (std::size_t i = 0; i < els.size(); ++i)
+            if (WrittenText(*els[i]) == W("читать")) els.With(i, {Verb(33, 1)});
+        ChooseCostOrStand(m);
+        ASSERT_TRUE(els[c.Verb]->Readings);
+        EXPECT_EQ(els[c.Verb]->Readings->WordNo, c.Kept);
+        EXPECT_FALSE(els[c.Verb]->Readings->Next);
+    }
+}
+
+}  // namespace
