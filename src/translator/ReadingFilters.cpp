@@ -290,17 +290,39 @@ namespace {
 
 bool IsShortNominative(const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form >= 1 && f.Form <= 4; }
 
-// Bit g for each gender/number g a predicate after el may take from it: a
-// noun in the nominative, a past or third-person verb (был, будет).
-unsigned PredicateGendersAfter(const TWordEl* el) {
+// Bit g for each gender/number g a nominative noun reading of el has.
+unsigned NominativeNounGenders(const TWordEl* el) {
+    unsigned genders = 0;
+    for (const TWordForm* f = el->Readings; f; f = f->Next)
+        if (f->Kind == kNoun && IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
+    return genders;
+}
+
+// Bit g for each gender/number g of a past or third-person verb reading of
+// el (был, будет).
+unsigned VerbGenders(const TWordEl* el) {
     unsigned genders = 0;
     for (const TWordForm* f = el->Readings; f; f = f->Next) {
-        if (f->Kind == kNoun && IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
         const int form = BaseVerbForm(f->Form);
         if (IsVerb(f->Kind) && (form == 6 || form == 7 || (form >= kPastMasculineForm && form <= kPastPluralForm)))
             genders |= static_cast<unsigned>(VerbGNMask(f->Form));
     }
     return genders;
+}
+
+// The genders/numbers a predicate after el may take: from a noun in the
+// nominative, or from a verb, and then (named) from its subject before it.
+struct TPredicateGenders {
+    unsigned Any = 0;
+    unsigned Named = 0;
+};
+
+TPredicateGenders PredicateGendersAfter(TWordEl* el) {
+    const unsigned nouns = NominativeNounGenders(el);
+    const unsigned verbs = VerbGenders(el);
+    unsigned named = nouns;
+    if (verbs && el->Prev && SepAfter(el->Prev) == ' ') named |= NominativeNounGenders(el->Prev) & verbs;
+    return {nouns | verbs, named};
 }
 
 // The clause ends after el, or goes on with an infinitive (готов помочь)
@@ -318,19 +340,21 @@ bool EndsPredicate(TWordEl* el) {
 }  // namespace
 
 void PreferShortPredicates(TBelModule& module) {
+    const auto shortIn = [](unsigned genders) {
+        return [genders](const TWordForm& f) { return IsShortNominative(f) && ((genders >> f.Gender) & 1); };
+    };
     for (TWordEl* el = ElementList; el; el = el->Next) {
-        if (!el->Prev || SepAfter(el->Prev) != ' ' || LineBreakAfter(el->Prev)) continue;
+        if (!el->Prev || SepAfter(el->Prev) != ' ' || LineBreakAfter(el->Prev) || !EndsPredicate(el)) continue;
+        const TPredicateGenders genders = PredicateGendersAfter(el->Prev);
         // A genitive plural of things written like a short form is common
         // after a noun (список файлов, not файловый); one of beings is not
         // (отчёт готов, not of Goths).
-        const bool beings = AnyReading(el, [](const TWordForm& f) { return f.Kind == kNoun; }) && IsAnimateNoun(module, el);
-        const auto other = [beings](const TWordForm& f) { return (beings && f.Kind == kNoun) || IsAdverbReading(f); };
-        if (!AnyReading(el, other)) continue;
-        const unsigned genders = PredicateGendersAfter(el->Prev);
-        if (!AnyReading(el, [genders](const TWordForm& f) { return IsShortNominative(f) && ((genders >> f.Gender) & 1); }) ||
-            !EndsPredicate(el))
-            continue;
-        RemoveWordForms(el->Readings, other);
+        const bool beings = AnyReading(el, [](const TWordForm& f) { return f.Kind == kNoun; }) && IsAnimateNoun(module, el) &&
+                            AnyReading(el, shortIn(genders.Any));
+        // Without a subject named the neuter is the state (будет холодно).
+        const bool adverbs = AnyReading(el, shortIn(genders.Named));
+        if (!beings && !adverbs) continue;
+        RemoveWordForms(el->Readings, [&](const TWordForm& f) { return (beings && f.Kind == kNoun) || (adverbs && IsAdverbReading(f)); });
         KindSumOf(el);
     }
 }

@@ -52,9 +52,10 @@ void PreferVerbsToShortForms();
 
 // A short adjective form that agrees with the nominative noun or the verb
 // right before it and ends its clause (or goes on with a preposition or an
-// infinitive) is the predicate, never an adverb or a genitive plural of
-// beings written alike: письмо готово, отчёт готов, отчёт был готов (ready,
-// not of Goths).
+// infinitive) is the predicate, never a genitive plural of beings written
+// alike (отчёт готов, отчёт был готов: ready, not of Goths), nor, with its
+// subject named, an adverb (письмо готово, письмо было отправлено; but
+// будет холодно).
 void PreferShortPredicates(TBelModule& module);
 
 // A word opening a sentence that may be a verb of the first or second person

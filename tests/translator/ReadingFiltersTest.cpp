@@ -194,6 +194,8 @@ TEST_F(ShortPredicates, AShortFormEndingTheClauseIsThePredicateOverBeingsAndAdve
         {"был нов.", pastVerb, Noun(kBrat, 8, kMasculine), "a1"},
         {"был нов к дому", pastVerb, Noun(kBrat, 8, kMasculine), "a1"},
         {"дом нов.", subject, Adj(kNov, 25), "a1"},
+        // with no subject named a verb before it leaves the adverb (будет холодно)
+        {"был нов.", pastVerb, Adj(kNov, 25), "a25 a1"},
         // a genitive plural of things after a noun is the noun's (список файлов)
         {"дом нов.", subject, Noun(kDom, 8, kMasculine), "n8 a1"},
         // the short form must agree, and the clause end or go on with what a
