@@ -53,13 +53,17 @@ void SetAdjForm(TWordForm& t, int form) {
 // The noun and its attributes from first on into the target's pattern.
 void MovePhrase(TWordEl* first, TWordEl* head) {
     const bool intoRussian = TargetLang == kRussian;
+    // Russian keeps a feminine noun's attributes in the nominative plural
+    // (две новые книги), others' go to the genitive (два новых файла).
+    const bool feminine = head->Trans && head->Trans->Kind == kNoun && head->Trans->RodChislo == kFeminine;
+    const int russianAttribute = feminine ? kAdjNomPl : kAdjGenPl;
     for (TWordEl* el = first; el; el = el->Next) {
         for (TWordForm* t = el->Trans; t; t = t->Next) {
             if (el == head && t->Kind == kNoun) {
                 if (intoRussian && (t->Form == kNounNomPl || t->Form == kNounAccPl)) SetNounForm(*t, kNounGenSg);
                 else if (!intoRussian && t->Form == kNounGenSg) SetNounForm(*t, kNounNomPl);
             } else if (el != head && t->Kind == kAdjective) {
-                if (intoRussian && (t->Form == kAdjNomPl || t->Form == kAdjAccPl)) SetAdjForm(*t, kAdjGenPl);
+                if (intoRussian && (t->Form == kAdjNomPl || t->Form == kAdjAccPl)) SetAdjForm(*t, russianAttribute);
                 else if (!intoRussian && (t->Form == kAdjGenPl || t->Form == kAdjAccPl)) SetAdjForm(*t, kAdjNomPl);
             }
         }

@@ -69,6 +69,8 @@ TEST_F(SentenceTranslation, GrammarCarriesOverWhereTheLanguagesDiffer) {
         {kRussian, "3 брата", "3 браты"},
         {kRussian, "22 новых брата", "22 новыя браты"},
         {kBelarusian, "(3 новыя браты)", "(3 новых брата)"},
+        {kBelarusian, "дзве новыя кнігі", "две новые книги"},
+        {kRussian, "две новые книги", "дзве новыя кнігі"},
         {kRussian, "12 братьев", "12 братоў"},
         // a number after a noun labels it, and a year names one
         {kRussian, "Дом 3 брата", "Дом 3 брата"},
