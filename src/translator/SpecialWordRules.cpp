@@ -172,13 +172,15 @@ bool PossessiveFollows(const TBelModule& module, TWordEl* prep) {
     if (SourceLang == kRussian) return PhraseCase(prep) == 2;
     TWordEl* next = prep->Next;
     if (!next || SepAfter(prep) != ' ') return false;
-    bool genitive = false, locative = false;
+    bool genitive = false, locative = false, personal = false;
     for (const TWordForm* f = next->Readings; f; f = f->Next) {
+        // нас is also read as a word of its own, which may come first
+        personal |= f->WordNo == module.SrcYaWordNo || f->WordNo == module.SrcTyWordNo;
         if (!IsNominalReading(*f)) continue;
         genitive |= f->Case == 2;
         locative |= f->Case == 6;
     }
-    return genitive && (!locative || IsPersonalPronoun(module, next));
+    return genitive && (!locative || personal);
 }
 
 // Russian у right after a verb and before a thing says where: ля (мы
