@@ -495,14 +495,15 @@ void PreferPositivesToComparatives(TBelModule& module) {
 namespace {
 
 // What can stand by стоить and not стоять: an amount or a price next to
-// it, or an infinitive in its clause (стоит ли переходить, отключать это
-// стоит только).
+// it, an infinitive in its clause (стоит ли переходить, отключать это
+// стоит только), сколько before it (сколько это стоит).
 bool TellsACost(TWordEl* verb) {
     static constexpr std::string_view kAmounts[] = {
         "дорого"_cp1251,  "дешево"_cp1251,  "дёшево"_cp1251, "денег"_cp1251,  "того"_cp1251,   "больше"_cp1251,
         "меньше"_cp1251,  "столько"_cp1251, "много"_cp1251,  "немного"_cp1251, "мало"_cp1251,  "копейку"_cp1251,
         "рубль"_cp1251,   "рубля"_cp1251,   "рублей"_cp1251, "ничего"_cp1251, "около"_cp1251,  "всего"_cp1251,
-        "недорого"_cp1251, "миллион"_cp1251, "тысячу"_cp1251, "сто"_cp1251,    "сколько"_cp1251};
+        "недорого"_cp1251, "миллион"_cp1251, "тысячу"_cp1251, "сто"_cp1251};
+    static constexpr std::string_view kHowMuch[] = {"сколько"_cp1251};
     std::size_t after = static_cast<std::size_t>(verb->EndPos - 1);
     while (after < SourceText.size() && SourceText[after] == ' ') ++after;
     if (after < SourceText.size() && SourceText[after] >= '0' && SourceText[after] <= '9') return true;
@@ -511,7 +512,7 @@ bool TellsACost(TWordEl* verb) {
     const auto infinitive = [](const TWordForm& f) { return IsVerb(f.Kind) && f.Form == 1; };
     const auto inClause = [](TWordEl* el) { return SepAfter(el) == ' ' || SepAfter(el) == '-'; };
     for (TWordEl* el = verb; el->Prev && inClause(el->Prev); el = el->Prev)
-        if (AnyReading(el->Prev, infinitive)) return true;
+        if (AnyReading(el->Prev, infinitive) || WrittenAsOneOf(*el->Prev, kHowMuch)) return true;
     for (TWordEl* el = verb; el->Next && inClause(el); el = el->Next)
         if (AnyReading(el->Next, infinitive)) return true;
     return false;

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -285,6 +287,17 @@ TEST_F(TimeAccusatives, AQuantifiedNounOfTimeIsTheAccusativeUnlessItMayBeTheSubj
 
 namespace {
 
+// A Russian word of its own paradigm (numbered as the word), stem and
+// forms in UTF-8.
+void AddRussianWord(TBelModule& m, int32_t no, const char* stem, int kind, const char* forms) {
+    AddRow(m.EtalonTable(kRussian), {{EtalonField::No, no},
+                                     {EtalonField::Osnova, W(stem)},
+                                     {EtalonField::Kind, int32_t{kind}},
+                                     {EtalonField::Forms, W(forms)},
+                                     {EtalonField::RodChislo, int32_t{0}}});
+    AddRow(m.WordsTable(kRussian), {{WordsField::No, no}, {WordsField::Osnova, W(stem)}, {WordsField::EtalonNo, no}});
+}
+
 // Two adjectives of one stem whose feminine nominative is written alike:
 // a plain one whose comparative is больше, and the comparative's own
 // adjective, whose adverb is больше.
@@ -294,17 +307,9 @@ protected:
     void SetUp() override {
         FixtureDictionary::SetUp();
         m.SetDirection(kRussian);
-        AddAdjective(kPlain, "ой;ая;;;;;;;;;;;;;;;;;;;;;;;;е");
-        AddAdjective(kComparative, "ий;ая;;;;;;;;;;;;;;;;;;;;;;;е");
-        AddAdjective(kUnrelated, "ый;ая;;;;;;;;;;;;;;;;;;;;;;;о");
-    }
-    void AddAdjective(int32_t no, const char* forms) {
-        AddRow(m.EtalonTable(kRussian), {{EtalonField::No, no},
-                                         {EtalonField::Osnova, W("больш")},
-                                         {EtalonField::Kind, kAdjective},
-                                         {EtalonField::Forms, W(forms)},
-                                         {EtalonField::RodChislo, int32_t{0}}});
-        AddRow(m.WordsTable(kRussian), {{WordsField::No, no}, {WordsField::Osnova, W("больш")}, {WordsField::EtalonNo, no}});
+        AddRussianWord(m, kPlain, "больш", kAdjective, "ой;ая;;;;;;;;;;;;;;;;;;;;;;;;е");
+        AddRussianWord(m, kComparative, "больш", kAdjective, "ий;ая;;;;;;;;;;;;;;;;;;;;;;;е");
+        AddRussianWord(m, kUnrelated, "больш", kAdjective, "ый;ая;;;;;;;;;;;;;;;;;;;;;;;о");
     }
     std::vector<int32_t> Kept(std::initializer_list<TWordForm> readings) {
         ElementBuilder els("большая");
@@ -336,16 +341,8 @@ protected:
     void SetUp() override {
         FixtureDictionary::SetUp();
         m.SetDirection(kRussian);
-        AddVerb(kCost, "ить");
-        AddVerb(kStand, "ять");
-    }
-    void AddVerb(int32_t no, const char* forms) {
-        AddRow(m.EtalonTable(kRussian), {{EtalonField::No, no},
-                                         {EtalonField::Osnova, W("сто")},
-                                         {EtalonField::Kind, kImperfectiveVerb},
-                                         {EtalonField::Forms, W(forms)},
-                                         {EtalonField::RodChislo, int32_t{0}}});
-        AddRow(m.WordsTable(kRussian), {{WordsField::No, no}, {WordsField::Osnova, W("сто")}, {WordsField::EtalonNo, no}});
+        AddRussianWord(m, kCost, "сто", kImperfectiveVerb, "ить");
+        AddRussianWord(m, kStand, "сто", kImperfectiveVerb, "ять");
     }
 };
 
@@ -359,6 +356,7 @@ TEST_F(CostOrStand, AnAmountOrAnInfinitiveTellsCostingFromStanding) {
         {"стоят 100 рублей", 0, kCost},
         {"стоят дорого", 0, kCost},
         {"сколько стоит дом", 1, kCost},
+        {"сколько дом стоит", 2, kCost},
         {"стоит ли читать", 0, kCost},
         {"читать это стоит", 2, kCost},
         {"не стоит что-либо читать", 1, kCost},
