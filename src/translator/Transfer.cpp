@@ -14,6 +14,7 @@
 #include "translator/LookupTranslations.h"
 #include "translator/PaucalNumerals.h"
 #include "translator/PhraseFinders.h"
+#include "translator/PredicateReach.h"
 #include "translator/ProstheticN.h"
 #include "translator/ReadingFilters.h"
 #include "translator/SpecialWordRules.h"
@@ -180,14 +181,15 @@ std::vector<TGenderChange> RepairPhrases(TBelModule& module) {
 }
 
 // An adjective predicate after a subject whose gender changed takes the
-// new gender (такая назва ўжо занятая: такое название уже занятое); verbs
-// and adverbs may stand between.
+// new gender (такая назва ўжо занятая: такое название уже занятое); verbs,
+// adverbs, the subject's genitives and prepositional phrases may stand
+// between.
 void TransferPredicateGender(const TGenderChange& change) {
     TWordEl* head = change.Head;
     if (!head->Readings || head->Readings->Case != 1) return;
     TWordEl* el = head;
     while (el->Next && SepAfter(el) == ' ' && el->Next->Trans &&
-           (el == head || IsVerb(KindSumOf(el)) || IsAdverbOrParticle(*el)))
+           (el == head || StandsBeforePredicate(el)))
         el = el->Next;
     if (el == head || el->Trans->Kind != kAdjective) return;
     // An adjective before a noun is that noun's.

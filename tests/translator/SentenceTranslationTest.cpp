@@ -241,6 +241,9 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // adverbs between, but an adjective before a noun is that noun's
         {kBelarusian, "Сабака новы.", "Собака новая."},
         {kBelarusian, "Сабака не новы.", "Собака не новая."},
+        // and over the subject's genitive or a prepositional phrase
+        {kBelarusian, "Сабака брата новы.", "Собака брата новая."},
+        {kBelarusian, "Сабака з братам новы.", "Собака с братом новая."},
         {kBelarusian, "Сабака новы брат.", "Собака новый брат."},
         {kBelarusian, "Кнігі, дом, чыталі новы.", "Книги, дом, читали новы."},
         // a participle as a predicate is short in Russian, an adjective not

@@ -1,0 +1,20 @@
+#include "translator/PredicateReach.h"
+
+#include "morphology/WordKind.h"
+#include "translator/PhraseFinders.h"
+
+namespace kunimor {
+namespace {
+
+bool IsPreposition(const TWordForm& f) { return f.Kind == kUnchangeable && f.PrepCases != 0; }
+
+}  // namespace
+
+bool StandsBeforePredicate(TWordEl* el) {
+    if (IsVerb(KindSumOf(el)) || IsAdverbOrParticle(*el)) return true;
+    if (AnyReading(el, IsPreposition) && KindSumOf(el) == kUnchangeable) return true;
+    if (el->Prev && AnyReading(el->Prev, IsPreposition) && KindSumOf(el->Prev) == kUnchangeable) return true;
+    return el->Trans && el->Trans->Kind == kNoun && el->Trans->Case == 2;
+}
+
+}  // namespace kunimor
