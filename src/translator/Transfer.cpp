@@ -130,14 +130,30 @@ bool AgreesWithSubjectGender(int form) {
     }
 }
 
+// The change of the subject of a verb group: the phrase the group agrees
+// with, or, when none does, one in the nominative further left over its
+// genitives and prepositional phrases, of a gender the group allows.
+const TGenderChange* SubjectChange(TBelModule& module, const TVerbGroup& group, TWordEl* lastVerb,
+                                   const std::vector<TGenderChange>& changes) {
+    const TSubject subject = FindSubject(module, group, lastVerb);
+    if (subject.Match == TSubjectMatch::Agrees) {
+        if (!subject.Head || IsPersonalPronoun(module, subject.Head)) return nullptr;
+        for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+            if (it->Head == subject.Head || it->Start->Prev == subject.Bound) return &*it;
+        return nullptr;
+    }
+    if (!group.Bound) return nullptr;
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+        if (it->Head->Readings && it->Head->Readings->Case == 1 && ((group.Genders >> it->OldGender) & 1) &&
+            ReachesPredicate(it->Head, group.Bound))
+            return &*it;
+    return nullptr;
+}
+
 void TransferVerbGender(TBelModule& module, const TVerbGroup& group, TWordEl* lastVerb,
                         const std::vector<TGenderChange>& changes) {
     if (group.Genders == 0) return;
-    const TSubject subject = FindSubject(module, group, lastVerb);
-    if (subject.Match != TSubjectMatch::Agrees || !subject.Head || IsPersonalPronoun(module, subject.Head)) return;
-    const TGenderChange* change = nullptr;
-    for (auto it = changes.rbegin(); it != changes.rend() && !change; ++it)
-        if (it->Head == subject.Head || it->Start->Prev == subject.Bound) change = &*it;
+    const TGenderChange* change = SubjectChange(module, group, lastVerb, changes);
     if (!change) return;
     for (TWordEl* el = lastVerb; el && el != group.Bound; el = el->Prev) {
         if (el->Role != kVerbRole) continue;

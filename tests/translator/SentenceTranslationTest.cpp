@@ -55,6 +55,11 @@ TEST_F(SentenceTranslation, GrammarCarriesOverWhereTheLanguagesDiffer) {
         // a noun of another gender takes its attributes and its past verb along
         {kRussian, "Новая собака читала книгу.", "Новы сабака чытаў кнігу."},
         {kBelarusian, "Новы сабака чытаў кнігу.", "Новая собака читала книгу."},
+        // so over the subject's genitive or a prepositional phrase
+        {kBelarusian, "Сабака брата чытаў.", "Собака брата читала."},
+        {kRussian, "Собака с братом читала книгу.", "Сабака з братам чытаў кнігу."},
+        // but not past a bracket
+        {kBelarusian, "Сабака (не чытаў).", "Собака (не читал)."},
         // the gendered numerals follow the head's gender in the target
         {kRussian, "две книги", "дзве кнігі"},
         {kRussian, "два дома", "два дамы"},
