@@ -258,6 +258,8 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     const bool number = NumberFollows(el);
     const int c = number ? SingleCase(r->PrepCases) : PhraseCase(el);
     if (c == 0 || !((r->PrepCases >> c) & 1)) return;
+    // Russian о chooses by a rule of its own (о работе: пра працу).
+    if (SourceLang == kRussian && r->WordNo == Source("о"_cp1251)) return;
     if (sourceDa_ < 0) sourceDa_ = UnchangeableNo(module_, SourceLang, "да"_cp1251, true);
     if (!number) {
         // Towards a person each language says it its own way (да сяброў: к
@@ -392,7 +394,14 @@ TWordEl* TSpecialWords::Apply(TWordEl* el) {
         } else if (word == Source("по"_cp1251)) {
             JoinHyphenAdverb(el);
         } else if (word == Source("о"_cp1251)) {
-            Keep(el, SepAfter(el) == ' ' ? "пра"_cp1251 : "о"_cp1251);
+            // пра takes the accusative, which only a noun phrase's words
+            // are moved into (о новом доме: пра новы дом; but о том, что:
+            // аб тым, што): elsewhere the ranking stands.
+            if (SepAfter(el) != ' ')
+                Keep(el, "о"_cp1251);
+            else if (const TPhraseAt phrase = FindPhraseAt(module_, el->Next);
+                     phrase.Found && !phrase.IsGroup && phrase.Head->Trans)
+                Keep(el, "пра"_cp1251);
         } else if (word == Source("то"_cp1251)) {
             HyphenedTo(el);
         }

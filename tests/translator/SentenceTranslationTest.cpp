@@ -284,6 +284,16 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
     }
 }
 
+TEST_F(SentenceTranslation, RussianOIsPraBeforeANounPhraseThoughAbKeepsItsCase) {
+    constexpr int32_t kAb = 900;  // above the test dictionary's numbers
+    AddRow(m.WordsTable(kBelarusian), {{WordsField::No, kAb},
+                                       {WordsField::Osnova, W("аб")},
+                                       {WordsField::EtalonNo, int32_t{-1}},
+                                       {WordsField::Tag, int32_t{128}}});  // governs the locative
+    AddRow(m.tblTrans(), {{TransField::RusNo, int32_t{15}}, {TransField::BelNo, kAb}, {TransField::Tag, int32_t{10}}});
+    EXPECT_EQ(Translate(kRussian, "о новом доме"), "пра новы дом");
+}
+
 TEST_F(SentenceTranslation, QuotesAndDashesAreTheTargetsOwn) {
     const std::vector<SentenceCase> cases = {
         {kRussian, "дом - \"дом\"", "дом — «дом»"},
