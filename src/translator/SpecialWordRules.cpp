@@ -53,6 +53,8 @@ private:
     int32_t TranslationWritten(const TWordEl* el, std::string_view text) const;
     bool IsInitial(TWordEl* el) const;
     void ChooseFromPreposition(TWordEl* el) const;
+    // A noun phrase follows el whose every word has a translation.
+    bool MovablePhraseAfter(TWordEl* el) const;
 
     TWordEl* MoveParticleBeforeVerb(TWordEl* el);
     TWordEl* MoveQuestionParticle(TWordEl* el);
@@ -274,6 +276,16 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     if (any) RemoveWordForms(el->Trans, [&](const TWordForm& t) { return !governs(t); });
 }
 
+bool TSpecialWords::MovablePhraseAfter(TWordEl* el) const {
+    const TPhraseAt phrase = FindPhraseAt(module_, el->Next);
+    if (!phrase.Found || phrase.IsGroup) return false;
+    for (TWordEl* word = el->Next; word; word = word->Next) {
+        if (!word->Trans) return false;
+        if (word == phrase.Head) return true;
+    }
+    return false;
+}
+
 // Belarusian з: with a genitive it says where from (из), with an
 // instrumental with whom or what (с).
 void TSpecialWords::ChooseFromPreposition(TWordEl* el) const {
@@ -394,13 +406,12 @@ TWordEl* TSpecialWords::Apply(TWordEl* el) {
         } else if (word == Source("по"_cp1251)) {
             JoinHyphenAdverb(el);
         } else if (word == Source("о"_cp1251)) {
-            // пра takes the accusative, which only a noun phrase's words
-            // are moved into (о новом доме: пра новы дом; but о том, что:
-            // аб тым, што): elsewhere the ranking stands.
+            // пра takes the accusative, which only a noun phrase's
+            // translated words are moved into (о новом доме: пра новы дом;
+            // but о том, что: аб тым, што): elsewhere the ranking stands.
             if (SepAfter(el) != ' ')
                 Keep(el, "о"_cp1251);
-            else if (const TPhraseAt phrase = FindPhraseAt(module_, el->Next);
-                     phrase.Found && !phrase.IsGroup && phrase.Head->Trans)
+            else if (MovablePhraseAfter(el))
                 Keep(el, "пра"_cp1251);
         } else if (word == Source("то"_cp1251)) {
             HyphenedTo(el);
