@@ -10,6 +10,7 @@
 #include "dictionary/WordListFile.h"
 #include "ground/Error.h"
 #include "ground/LetterCase.h"
+#include "ground/OrthoAnalyzer.h"
 #include "ground/UnicodeText.h"
 
 namespace kunimor::import {
@@ -210,12 +211,29 @@ std::vector<std::string> HunspellForms(std::string_view affText, std::string_vie
     return forms;
 }
 
+// The forms the spelling rules alone call errors, dropped: a word the list
+// holds is never an error, and where hunspell's data and the rules part
+// (забавься for забаўся, a Russian "вь"), the rules are kept.
+void DropRuleErrors(int lang, std::vector<std::string>& forms, TImportReport& report) {
+    TFreqLists noLists;
+    TOrthoAnalyzer rules(noLists);
+    rules.UseFreqCheck = false;
+    rules.ShowWarnings = false;
+    rules.SetSpellLanguage(lang, false);
+    std::erase_if(forms, [&](const std::string& form) {
+        const bool error = rules.CheckWord('\0', form) == kSpellError;
+        if (error) report.CountExample("dropped", "hunspell forms the spelling rules call errors", form);
+        return error;
+    });
+}
+
 void WriteHunspellWordList(const std::filesystem::path& base, int lang, const std::filesystem::path& dir,
                            TImportReport& report) {
     std::filesystem::path aff = base, dic = base;
     aff += ".aff";
     dic += ".dic";
-    const std::vector<std::string> forms = HunspellForms(ReadFile(aff), ReadFile(dic), report);
+    std::vector<std::string> forms = HunspellForms(ReadFile(aff), ReadFile(dic), report);
+    DropRuleErrors(lang, forms, report);
     WriteWordList(WordListPath(dir, lang), forms);
     report.Count("written", LanguageName(lang) + " forms of the hunspell word list", static_cast<int64_t>(forms.size()));
 }

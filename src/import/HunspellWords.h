@@ -26,7 +26,8 @@ namespace kunimor::import {
 std::vector<std::string> HunspellForms(std::string_view affText, std::string_view dicText, TImportReport& report);
 
 // Writes the forms of base.aff and base.dic (e.g. /usr/share/hunspell/be_BY)
-// as the word list of the language into the dictionary folder dir. Throws
+// as the word list of the language into the dictionary folder dir, but
+// for the forms the spelling rules alone call errors. Throws
 // Error when either file cannot be read.
 void WriteHunspellWordList(const std::filesystem::path& base, int lang, const std::filesystem::path& dir,
                            TImportReport& report);

@@ -36,6 +36,22 @@ protected:
     }
 };
 
+// A word list in the data folder, for one test: written before the forms
+// are first lent, removed after.
+class ListedForms {
+public:
+    ListedForms(const TBelModule& m, const std::string& utf8Text)
+        : file_(WordListPath(m.FDataDir, kBelarusian)) {
+        std::ofstream(file_, std::ios::binary) << W(utf8Text);
+    }
+    ~ListedForms() { std::filesystem::remove(file_); }
+    ListedForms(const ListedForms&) = delete;
+    ListedForms& operator=(const ListedForms&) = delete;
+
+private:
+    std::filesystem::path file_;
+};
+
 TEST_F(DictionarySpelling, KnowsEveryFormWhileItLivesAndSwitchesBackAfter) {
     m.SetDirection(kRussian);
     SetAlphabet(kRussian);
@@ -197,22 +213,6 @@ TEST_F(NearWords, WithoutTheDictionarysHelpOnlyTheRulesAndStatisticsJudge) {
     EXPECT_EQ(analyzer.CheckWord(0, W("чытоць")), kSpellWarning) << "a rare combination, no more";
     EXPECT_EQ(analyzer.CheckWord(0, W("кнга")), kSpellWarning);
 }
-
-// A word list in the data folder, for one test: written before the forms
-// are first lent, removed after.
-class ListedForms {
-public:
-    ListedForms(const TBelModule& m, const std::string& utf8Text)
-        : file_(WordListPath(m.FDataDir, kBelarusian)) {
-        std::ofstream(file_, std::ios::binary) << W(utf8Text);
-    }
-    ~ListedForms() { std::filesystem::remove(file_); }
-    ListedForms(const ListedForms&) = delete;
-    ListedForms& operator=(const ListedForms&) = delete;
-
-private:
-    std::filesystem::path file_;
-};
 
 TEST_F(NearWords, TheWordListsFormsAreKnownAndTheirSlipsJudged) {
     const ListedForms list(m, "0зязюля\n5і\n");

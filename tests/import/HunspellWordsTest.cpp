@@ -41,6 +41,7 @@ TEST(HunspellWords, EachWordWithTheFormsItsFlagsAndTheirConditionsGive) {
         "ўсход", "усход",                    // a prefix that strips
         "рукі",                              // NEEDAFFIX: not the bare word
         "а",                                 // a suffix that would strip the whole word is not taken
+        "забавься",                          // as it stands
     };                                       // FORBIDDENWORD: дрэнны, none
     EXPECT_EQ(InUtf8(forms), expected);
     EXPECT_TRUE(std::is_sorted(forms.begin(), forms.end()));
@@ -70,6 +71,8 @@ TEST(HunspellWords, TheListIsWrittenIntoTheDataFolderAndReadsBack) {
     std::vector<std::string> read;
     ASSERT_TRUE(ForEachListedForm(WordListPath(dir.Path(), kBelarusian), [&](std::string_view f) { read.emplace_back(f); }));
     EXPECT_EQ(read.size(), 16u);
+    EXPECT_EQ(std::find(read.begin(), read.end(), W("забавься")), read.end()) << "the rules fault its Russian \"вь\"";
+    EXPECT_EQ(report.Get("dropped", "hunspell forms the spelling rules call errors"), 1);
     EXPECT_EQ(report.Get("written", "Belarusian forms of the hunspell word list"), 16);
     EXPECT_THROW(WriteHunspellWordList(dir.Path() / "none", kBelarusian, dir.Path(), report), Error);
 }
