@@ -15,6 +15,7 @@
 #include "import/Lexemes.h"
 #include "import/LinkCollector.h"
 #include "import/ModelWords.h"
+#include "import/RussianJotNouns.h"
 #include "import/SpecialEntries.h"
 #include "import/Supplement.h"
 #include "import/TransducerText.h"
@@ -150,6 +151,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     {
         auto ru = ReadGenerator(o, "bel-rus.autogen", kRussian, report);
         clock.Step("read the Russian generator");
+        RepairRussianJotNouns(ru, report);
         ApplyFormCorrections(corrections[kRussian], ru, report);
         ApplyAspectCorrections(aspects[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
