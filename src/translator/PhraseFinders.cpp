@@ -38,16 +38,11 @@ bool IsNominalAdj(const TWordForm& f) { return f.Kind == kAdjective && f.Form >=
 
 bool HasKind(const TWordEl* el, int kind) { return KindSetOf(el) & KindBit(kind); }
 
-// What classifying an element asks of its readings, gathered in one walk:
-// phrases are sought from every element, so each is classified many times.
-struct TReadingSummary {
-    unsigned Kinds = 0;
-    TAgreeSet HeadAgree = 0;       // of the nominal noun readings
-    TAgreeSet AttributeAgree = 0;  // of the nominal adjective readings
-    unsigned GovernedCases = 0;
-    bool Adverb = false;
-    bool AdverbOrNounForm13 = false;  // what makes a word before a hyphen transparent
-};
+// Phrases are sought from every element, so each is classified many times
+// over: its readings are summed up once for as long as they stay as they
+// are, which is while the outermost TStableReadings lasts.
+int stableDepth = 0;
+uint64_t readingsStamp = 0;
 
 TReadingSummary Summarize(const TWordEl* el) {
     TReadingSummary s;
@@ -64,6 +59,14 @@ TReadingSummary Summarize(const TWordEl* el) {
     return s;
 }
 
+const TReadingSummary& ReadingSummary(TWordEl* el) {
+    if (stableDepth == 0 || el->SummaryStamp != readingsStamp) {
+        el->Summary = Summarize(el);
+        el->SummaryStamp = stableDepth == 0 ? 0 : readingsStamp;
+    }
+    return el->Summary;
+}
+
 unsigned GovernedCases(const TWordEl* el) {
     unsigned cases = 0;
     for (const TWordForm* f = el->Readings; f; f = f->Next) cases |= f->PrepCases;
@@ -74,7 +77,7 @@ unsigned GovernedCases(const TWordEl* el) {
 // phrase being examined.
 TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool loose, bool nextInPhrase) {
     if (el->Placeholder || el->IsAbbr) return {kTransparentRole, 0};
-    const TReadingSummary s = Summarize(el);
+    const TReadingSummary& s = ReadingSummary(el);
     const bool undefined = s.Kinds & KindBit(kUndefinedKind);
     const bool unchangeable = s.Kinds & KindBit(kUnchangeable);
     if (loose || !(undefined || unchangeable)) {
@@ -138,7 +141,10 @@ bool IsOneOf(int32_t wordNo, const std::array<int32_t, 4>& nos) {
 
 void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
     for (TWordEl* el = head->Prev; el && el != bound; el = el->Prev)
-        if (el->Role == kAttributeRole) AddAccTwins(el->Readings);
+        if (el->Role == kAttributeRole) {
+            AddAccTwins(el->Readings);
+            el->SummaryStamp = 0;
+        }
 }
 
 // A source word or collocation, and the number a question is about.
@@ -147,6 +153,12 @@ uint64_t SourceEntryKey(int32_t no, bool plural = false) {
 }
 
 }  // namespace
+
+TStableReadings::TStableReadings() {
+    if (stableDepth++ == 0) ++readingsStamp;
+}
+
+TStableReadings::~TStableReadings() { --stableDepth; }
 
 std::string DictionaryForm(TBelModule& module, int32_t wordNo) {
     static TEntryMemo<std::string> memo;
@@ -346,6 +358,7 @@ bool RemoveKinds(TWordEl* el, unsigned ifAny, unsigned remove) {
 }
 
 TNominalClass ClassifyNominal(TBelModule& module, TWordEl* el, bool isHead, bool loose) {
+    const TStableReadings stable;
     const bool nextInPhrase = el->Next && (el->Next->Role == kAttributeRole || el->Next->Role == kHeadRole);
     const TNominalClass c = NominalClass(module, el, isHead, loose, nextInPhrase);
     if (c.Role != kNoRole) el->Role = c.Role;
@@ -353,6 +366,7 @@ TNominalClass ClassifyNominal(TBelModule& module, TWordEl* el, bool isHead, bool
 }
 
 TNounPhrase ScanNounPhrase(TBelModule& module, TWordEl* head, bool loose, TWordEl* limit) {
+    const TStableReadings stable;
     TNounPhrase phrase;
     TAgreeSet agree = 0;
     TWordEl* taken = nullptr;  // the leftmost element taken so far
@@ -391,6 +405,7 @@ TNounPhrase ScanNounPhrase(TBelModule& module, TWordEl* head, bool loose, TWordE
 }
 
 TNounPhrase FindNounPhrase(TBelModule& module, TWordEl* start, bool loose, bool rightwards) {
+    const TStableReadings stable;
     if (!start) return {};
     if (!rightwards) {
         const TNounPhrase phrase = ScanNounPhrase(module, start, loose);
@@ -418,6 +433,7 @@ TNounPhrase FindNounPhrase(TBelModule& module, TWordEl* start, bool loose, bool 
 }
 
 TAdjGroup FindAdjGroup(TBelModule& module, TWordEl* start, bool loose) {
+    const TStableReadings stable;
     struct TMember {
         TWordEl* El;
         uint8_t Role;
@@ -464,6 +480,7 @@ bool ComesBefore(const TWordEl* start, const TWordEl* first, const TWordEl* seco
 }  // namespace
 
 TPhraseAt FindPhraseAt(TBelModule& module, TWordEl* start) {
+    const TStableReadings stable;
     const TNounPhrase phrase = FindNounPhrase(module, start, true, true);
     const TAdjGroup group = FindAdjGroup(module, start, true);
     if (group.Found && (!phrase.Found || ComesBefore(start, phrase.Bound, group.Last)))

@@ -159,6 +159,27 @@ TEST_F(PhraseFinders, AnimateHeadGivesItsGenitiveAttributesAccusativeTwins) {
     }
 }
 
+// A pass that seeks phrase after phrase keeps what each word's readings
+// allow while it holds TStableReadings: the twins a search adds, and
+// readings changed between two holds, must show in the next search.
+TEST_F(PhraseFinders, ChangedReadingsAreClassifiedAnew) {
+    ElementBuilder els("вижу старого брата");
+    els.With(0, {Verb(kChita, 2)})
+        .With(1, {Adj(kNov, 5), Adj(kNov, 7)})
+        .With(2, {Noun(kBrat, 2, kMasculine), Noun(kBrat, 4, kMasculine)});
+    const TAgreeSet genitive = AgreeBitOf(2, kMasculine) | AgreeBitOf(2, kNeuter);
+    {
+        const TStableReadings stable;
+        ASSERT_EQ(ClassifyNominal(m, els[1], false, true).Agree, genitive);
+        ASSERT_TRUE(FindNounPhrase(m, els[1], true, true).AccExtended);
+        EXPECT_EQ(ClassifyNominal(m, els[1], false, true).Agree,
+                  genitive | AgreeBitOf(4, kMasculine));
+    }
+    RemoveWordForms(els[1]->Readings, [](const TWordForm& f) { return f.Form != 5; });
+    const TStableReadings stable;
+    EXPECT_EQ(ClassifyNominal(m, els[1], false, true).Agree, AgreeBitOf(2, kMasculine));
+}
+
 TEST_F(PhraseFinders, InanimateHeadGivesNoTwins) {
     ElementBuilder els("вижу нового дома");
     els.With(0, {Verb(kChita, 2)})
