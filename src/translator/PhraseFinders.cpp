@@ -73,43 +73,6 @@ unsigned GovernedCases(const TWordEl* el) {
     return cases;
 }
 
-// nextInPhrase: the element after el is an attribute or a head of the
-// phrase being examined.
-TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool loose, bool nextInPhrase) {
-    if (el->Placeholder || el->IsAbbr) return {kTransparentRole, 0};
-    const TReadingSummary& s = ReadingSummary(el);
-    const bool undefined = s.Kinds & KindBit(kUndefinedKind);
-    const bool unchangeable = s.Kinds & KindBit(kUnchangeable);
-    if (loose || !(undefined || unchangeable)) {
-        if (isHead && s.HeadAgree) return {kHeadRole, s.HeadAgree};
-        // A subject pronoun is no attribute of a word that may be its verb
-        // (они дали: gave, not the far ones); of others it may be (они все).
-        if (s.AttributeAgree) {
-            const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
-            if (!verbAfter || SubjectPronounVerbForms(el) == 0) return {kAttributeRole, s.AttributeAgree};
-        }
-    }
-    if (undefined) return {};
-    const char sep = SepAfter(el);
-    if (sep == ' ') {
-        if (unchangeable && IsLinkWord(module, el, loose)) return {kTransparentRole, 0};
-        if (loose && unchangeable && s.GovernedCases == 0) return {kTransparentRole, 0};
-        // an adverb before an attribute
-        if (loose && nextInPhrase && s.Adverb) return {kTransparentRole, 0};
-    } else if (sep == '-') {
-        if (s.AdverbOrNounForm13) return {kTransparentRole, 0};
-    }
-    return {};
-}
-
-// No phrase whose head lies right of el can take el, whatever the phrase.
-bool NeverInsidePhrase(TBelModule& module, TWordEl* el, bool loose) {
-    const TNominalClass c = NominalClass(module, el, false, loose, true);
-    if (c.Role == kNoRole) return true;
-    const char sep = SepAfter(el);
-    return c.Role == kAttributeRole && sep != ' ' && sep != ',';
-}
-
 // The numbers of the words that link the members of a phrase: the
 // conjunctions, and the particles a loose phrase lets in too.
 struct TLinkWordNos {
@@ -137,6 +100,50 @@ TLinkWordNos LinkWordNos(TBelModule& module) {
 
 bool IsOneOf(int32_t wordNo, const std::array<int32_t, 4>& nos) {
     return std::find(nos.begin(), nos.end(), wordNo) != nos.end();
+}
+
+// IsLinkWord for a word known to have an unchangeable reading, by the
+// number of its first reading.
+bool IsLinkWordNo(TBelModule& module, int32_t no, bool strict) {
+    const TLinkWordNos links = LinkWordNos(module);
+    return IsOneOf(no, links.Conjunctions) || (!strict && IsOneOf(no, links.Particles));
+}
+
+// nextInPhrase: the element after el is an attribute or a head of the
+// phrase being examined.
+TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool loose, bool nextInPhrase) {
+    if (el->Placeholder || el->IsAbbr) return {kTransparentRole, 0};
+    const TReadingSummary& s = ReadingSummary(el);
+    const bool undefined = s.Kinds & KindBit(kUndefinedKind);
+    const bool unchangeable = s.Kinds & KindBit(kUnchangeable);
+    if (loose || !(undefined || unchangeable)) {
+        if (isHead && s.HeadAgree) return {kHeadRole, s.HeadAgree};
+        // A subject pronoun is no attribute of a word that may be its verb
+        // (они дали: gave, not the far ones); of others it may be (они все).
+        if (s.AttributeAgree) {
+            const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
+            if (!verbAfter || SubjectPronounVerbForms(el) == 0) return {kAttributeRole, s.AttributeAgree};
+        }
+    }
+    if (undefined) return {};
+    const char sep = SepAfter(el);
+    if (sep == ' ') {
+        if (unchangeable && IsLinkWordNo(module, el->Readings->WordNo, loose)) return {kTransparentRole, 0};
+        if (loose && unchangeable && s.GovernedCases == 0) return {kTransparentRole, 0};
+        // an adverb before an attribute
+        if (loose && nextInPhrase && s.Adverb) return {kTransparentRole, 0};
+    } else if (sep == '-') {
+        if (s.AdverbOrNounForm13) return {kTransparentRole, 0};
+    }
+    return {};
+}
+
+// No phrase whose head lies right of el can take el, whatever the phrase.
+bool NeverInsidePhrase(TBelModule& module, TWordEl* el, bool loose) {
+    const TNominalClass c = NominalClass(module, el, false, loose, true);
+    if (c.Role == kNoRole) return true;
+    const char sep = SepAfter(el);
+    return c.Role == kAttributeRole && sep != ' ' && sep != ',';
 }
 
 void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
@@ -248,10 +255,7 @@ unsigned CasesOf(TAgreeSet s) {
 }
 
 bool IsLinkWord(TBelModule& module, const TWordEl* el, bool strict) {
-    if (!el->Readings || !HasKind(el, kUnchangeable)) return false;
-    const int32_t no = el->Readings->WordNo;
-    const TLinkWordNos links = LinkWordNos(module);
-    return IsOneOf(no, links.Conjunctions) || (!strict && IsOneOf(no, links.Particles));
+    return el->Readings && HasKind(el, kUnchangeable) && IsLinkWordNo(module, el->Readings->WordNo, strict);
 }
 
 bool IsPrepBefore(TWordEl* el, bool fromReadings, unsigned& cases) {
