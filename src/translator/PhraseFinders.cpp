@@ -417,20 +417,28 @@ TNounPhrase FindNounPhrase(TBelModule& module, TWordEl* start, bool loose, bool 
         return phrase;
     }
     TWordEl* head = nullptr;
+    TNounPhrase headPhrase;
+    // No scan since head's: the roles from head back to start are still
+    // those of its phrase (the searches on the right set only roles there).
+    bool headScannedLast = false;
     // A head further on than a phrase is long cannot reach start.
     int distance = 0;
     for (TWordEl* el = start; el && distance < kMaxPhraseLength; el = el->Next, ++distance) {
         if (ClassifyNominal(module, el, true, loose).Role == kHeadRole) {
             const TNounPhrase phrase = ScanNounPhrase(module, el, loose, start);
+            headScannedLast = phrase.Found && phrase.Bound == start->Prev;
             if (!phrase.Found) break;
-            if (phrase.Bound == start->Prev) head = el;
+            if (headScannedLast) {
+                head = el;
+                headPhrase = phrase;
+            }
         }
         // Keeps the search linear in a long piece.
         if (NeverInsidePhrase(module, el, loose)) break;
     }
     if (!head) return {};
-    // Again, for the roles and the set of this phrase alone.
-    TNounPhrase phrase = ScanNounPhrase(module, head, loose, start);
+    // Else again, for the roles and the set of this phrase alone.
+    TNounPhrase phrase = headScannedLast ? headPhrase : ScanNounPhrase(module, head, loose, start);
     if (phrase.AccExtended) AddTwinsToAttributes(head, phrase.Bound);
     phrase.Bound = head;
     return phrase;
@@ -486,12 +494,22 @@ bool ComesBefore(const TWordEl* start, const TWordEl* first, const TWordEl* seco
 TPhraseAt FindPhraseAt(TBelModule& module, TWordEl* start) {
     const TStableReadings stable;
     const TNounPhrase phrase = FindNounPhrase(module, start, true, true);
+    // The group search goes over the phrase and may leave roles of its own
+    // there; the phrase's are put back when it is chosen. Its twins change
+    // no role, so these are the roles a new scan of it would give.
+    std::array<uint8_t, kMaxPhraseLength> phraseRoles;
+    std::size_t length = 0;
+    if (phrase.Found)
+        for (const TWordEl* el = start; length < phraseRoles.size(); el = el->Next) {
+            phraseRoles[length++] = el->Role;
+            if (el == phrase.Bound) break;
+        }
     const TAdjGroup group = FindAdjGroup(module, start, true);
     if (group.Found && (!phrase.Found || ComesBefore(start, phrase.Bound, group.Last)))
         return {true, true, group.Last, group.Agree};
     if (!phrase.Found) return {};
-    // The group search went over the phrase after it was found.
-    ScanNounPhrase(module, phrase.Bound, true, start);
+    TWordEl* el = start;
+    for (std::size_t i = 0; i < length; ++i, el = el->Next) el->Role = phraseRoles[i];
     return {true, false, phrase.Bound, phrase.Agree};
 }
 
