@@ -1,5 +1,6 @@
 #include "translator/AgreementAnalysis.h"
 
+#include <optional>
 #include <string>
 
 #include "dictionary/BelModule.h"
@@ -135,6 +136,8 @@ bool ApplyGenderAndNumber(TWordEl* start, TWordEl* head, TAgreeSet agree) {
 
 bool SweepPhrases(TBelModule& module) {
     bool removed = false;
+    // The rules below change readings: the searches between them share one.
+    std::optional<TStableReadings> stable(std::in_place);
     for (TWordEl* el = ElementList; el;) {
         unsigned prepCases = 0;
         const bool prep = IsPrepBefore(el, true, prepCases);
@@ -144,6 +147,7 @@ bool SweepPhrases(TBelModule& module) {
             el = el->Next;
             continue;
         }
+        stable.reset();
         const bool useGroup = phrase.IsGroup;
         TWordEl* head = phrase.Head;
         const TAgreeSet agree = phrase.Agree;
@@ -158,6 +162,7 @@ bool SweepPhrases(TBelModule& module) {
         removed |= ApplyNounBeforePhrase(module, start->Prev, head, agree);
         removed |= ApplyGenderAndNumber(start, head, agree);
         el = head->Next;
+        stable.emplace();
     }
     return removed;
 }

@@ -75,11 +75,7 @@ std::string WrittenText(const TWordEl& el) {
     return SourceRange(el.StartPos, el.EndPos);
 }
 
-char SepAfter(TWordEl* el) {
-    if (!el || !el->Next) return '.';
-    if (el->SepClass == 0) el->SepClass = ClassifyGap(SourceText, el->EndPos, el->Next->StartPos - 1);
-    return el->SepClass;
-}
+char ClassifySepAfter(TWordEl* el) { return ClassifyGap(SourceText, el->EndPos, el->Next->StartPos - 1); }
 
 bool LineBreakAfter(const TWordEl* el) {
     return el && el->Next && SourceRange(el->EndPos, el->Next->StartPos).find('\n') != std::string::npos;

@@ -27,9 +27,17 @@ void MoveElement(TWordEl* el, TWordEl* anchor, bool before);
 // The element's text as written in the source (empty once moved).
 std::string WrittenText(const TWordEl& el);
 
+// The separator class of the gap after el, worked out from the source text.
+char ClassifySepAfter(TWordEl* el);
+
 // Separator class of the gap after el ('.' after the last element of the
-// piece), computed from the source text on first use and cached.
-char SepAfter(TWordEl* el);
+// piece), computed from the source text on first use and cached. Inline:
+// the phrase searches ask it millions of times in a long text.
+inline char SepAfter(TWordEl* el) {
+    if (!el || !el->Next) return '.';
+    if (el->SepClass == 0) el->SepClass = ClassifySepAfter(el);
+    return el->SepClass;
+}
 
 // The gap after el holds a line break: a piece may run over lines, but a
 // line seldom continues a clause (titles, list items).

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/Table.h"
+
 namespace kunimor {
 
 class TBelModule;
@@ -36,15 +38,13 @@ class TEntryMemo {
 public:
     template <class Compute>
     Answer Get(const TBelModule& module, uint64_t key, Compute&& compute) {
-        const TEntryStamp stamp = EntryStamp(module);
-        if (stamp != stamp_) {
-            Forget();
-            stamp_ = stamp;
-        }
+        Check(module);
         if (const TSlot* slot = Probe(key); slot && slot->Index != 0) return answers_[slot->Index - 1];
+        const TEntryStamp stamp = stamp_;
+        const uint64_t newest = checkedAt_;
         Answer answer = compute();
         // A computation that changed the tables found what no single state of them gives.
-        if (EntryStamp(module) != stamp) return answer;
+        if (Table::LastGeneration() != newest && EntryStamp(module) != stamp) return answer;
         if (2 * (answers_.size() + 1) > slots_.size()) Grow();
         TSlot* slot = Probe(key);  // compute may have asked this memo too
         if (slot->Index != 0) return answer;
@@ -63,6 +63,23 @@ private:
     // the answers start over, which keeps memory bounded on any input.
     static constexpr std::size_t kMaxSlots = std::size_t{1} << 16;
     static constexpr std::size_t kFirstSlots = 64;
+
+    // Forgets every answer when module's tables are not those they were
+    // found under. Asked on every question, so the seven generations are
+    // read only when some table of the process changed, or another module
+    // asks: no table changes without drawing a new newest generation, and a
+    // module made where another was is made of new tables.
+    void Check(const TBelModule& module) {
+        const uint64_t newest = Table::LastGeneration();
+        if (&module == module_ && newest == checkedAt_) return;
+        const TEntryStamp stamp = EntryStamp(module);
+        if (stamp != stamp_) {
+            Forget();
+            stamp_ = stamp;
+        }
+        module_ = &module;
+        checkedAt_ = newest;
+    }
 
     // The slot that holds key, else the free slot where it goes; null
     // before the first answer.
@@ -91,6 +108,8 @@ private:
     }
 
     TEntryStamp stamp_{};
+    const TBelModule* module_ = nullptr;  // the module stamp_ was last checked for
+    uint64_t checkedAt_ = 0;              // Table::LastGeneration() then
     std::vector<TSlot> slots_;  // open addressing, at most half full
     std::vector<Answer> answers_;
 };

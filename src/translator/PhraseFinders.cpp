@@ -38,16 +38,11 @@ bool IsNominalAdj(const TWordForm& f) { return f.Kind == kAdjective && f.Form >=
 
 bool HasKind(const TWordEl* el, int kind) { return KindSetOf(el) & KindBit(kind); }
 
-// What classifying an element asks of its readings, gathered in one walk:
-// phrases are sought from every element, so each is classified many times.
-struct TReadingSummary {
-    unsigned Kinds = 0;
-    TAgreeSet HeadAgree = 0;       // of the nominal noun readings
-    TAgreeSet AttributeAgree = 0;  // of the nominal adjective readings
-    unsigned GovernedCases = 0;
-    bool Adverb = false;
-    bool AdverbOrNounForm13 = false;  // what makes a word before a hyphen transparent
-};
+// Phrases are sought from every element, so each is classified many times
+// over: its readings are summed up once for as long as they stay as they
+// are, which is while the outermost TStableReadings lasts.
+int stableDepth = 0;
+uint64_t readingsStamp = 0;
 
 TReadingSummary Summarize(const TWordEl* el) {
     TReadingSummary s;
@@ -64,47 +59,18 @@ TReadingSummary Summarize(const TWordEl* el) {
     return s;
 }
 
+const TReadingSummary& ReadingSummary(TWordEl* el) {
+    if (stableDepth == 0 || el->SummaryStamp != readingsStamp) {
+        el->Summary = Summarize(el);
+        el->SummaryStamp = stableDepth == 0 ? 0 : readingsStamp;
+    }
+    return el->Summary;
+}
+
 unsigned GovernedCases(const TWordEl* el) {
     unsigned cases = 0;
     for (const TWordForm* f = el->Readings; f; f = f->Next) cases |= f->PrepCases;
     return cases;
-}
-
-// nextInPhrase: the element after el is an attribute or a head of the
-// phrase being examined.
-TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool loose, bool nextInPhrase) {
-    if (el->Placeholder || el->IsAbbr) return {kTransparentRole, 0};
-    const TReadingSummary s = Summarize(el);
-    const bool undefined = s.Kinds & KindBit(kUndefinedKind);
-    const bool unchangeable = s.Kinds & KindBit(kUnchangeable);
-    if (loose || !(undefined || unchangeable)) {
-        if (isHead && s.HeadAgree) return {kHeadRole, s.HeadAgree};
-        // A subject pronoun is no attribute of a word that may be its verb
-        // (они дали: gave, not the far ones); of others it may be (они все).
-        if (s.AttributeAgree) {
-            const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
-            if (!verbAfter || SubjectPronounVerbForms(el) == 0) return {kAttributeRole, s.AttributeAgree};
-        }
-    }
-    if (undefined) return {};
-    const char sep = SepAfter(el);
-    if (sep == ' ') {
-        if (unchangeable && IsLinkWord(module, el, loose)) return {kTransparentRole, 0};
-        if (loose && unchangeable && s.GovernedCases == 0) return {kTransparentRole, 0};
-        // an adverb before an attribute
-        if (loose && nextInPhrase && s.Adverb) return {kTransparentRole, 0};
-    } else if (sep == '-') {
-        if (s.AdverbOrNounForm13) return {kTransparentRole, 0};
-    }
-    return {};
-}
-
-// No phrase whose head lies right of el can take el, whatever the phrase.
-bool NeverInsidePhrase(TBelModule& module, TWordEl* el, bool loose) {
-    const TNominalClass c = NominalClass(module, el, false, loose, true);
-    if (c.Role == kNoRole) return true;
-    const char sep = SepAfter(el);
-    return c.Role == kAttributeRole && sep != ' ' && sep != ',';
 }
 
 // The numbers of the words that link the members of a phrase: the
@@ -136,9 +102,56 @@ bool IsOneOf(int32_t wordNo, const std::array<int32_t, 4>& nos) {
     return std::find(nos.begin(), nos.end(), wordNo) != nos.end();
 }
 
+// IsLinkWord for a word known to have an unchangeable reading, by the
+// number of its first reading.
+bool IsLinkWordNo(TBelModule& module, int32_t no, bool strict) {
+    const TLinkWordNos links = LinkWordNos(module);
+    return IsOneOf(no, links.Conjunctions) || (!strict && IsOneOf(no, links.Particles));
+}
+
+// nextInPhrase: the element after el is an attribute or a head of the
+// phrase being examined.
+TNominalClass NominalClass(TBelModule& module, TWordEl* el, bool isHead, bool loose, bool nextInPhrase) {
+    if (el->Placeholder || el->IsAbbr) return {kTransparentRole, 0};
+    const TReadingSummary& s = ReadingSummary(el);
+    const bool undefined = s.Kinds & KindBit(kUndefinedKind);
+    const bool unchangeable = s.Kinds & KindBit(kUnchangeable);
+    if (loose || !(undefined || unchangeable)) {
+        if (isHead && s.HeadAgree) return {kHeadRole, s.HeadAgree};
+        // A subject pronoun is no attribute of a word that may be its verb
+        // (они дали: gave, not the far ones); of others it may be (они все).
+        if (s.AttributeAgree) {
+            const bool verbAfter = el->Next && AnyReading(el->Next, [](const TWordForm& f) { return IsVerb(f.Kind); });
+            if (!verbAfter || SubjectPronounVerbForms(el) == 0) return {kAttributeRole, s.AttributeAgree};
+        }
+    }
+    if (undefined) return {};
+    const char sep = SepAfter(el);
+    if (sep == ' ') {
+        if (unchangeable && IsLinkWordNo(module, el->Readings->WordNo, loose)) return {kTransparentRole, 0};
+        if (loose && unchangeable && s.GovernedCases == 0) return {kTransparentRole, 0};
+        // an adverb before an attribute
+        if (loose && nextInPhrase && s.Adverb) return {kTransparentRole, 0};
+    } else if (sep == '-') {
+        if (s.AdverbOrNounForm13) return {kTransparentRole, 0};
+    }
+    return {};
+}
+
+// No phrase whose head lies right of el can take el, whatever the phrase.
+bool NeverInsidePhrase(TBelModule& module, TWordEl* el, bool loose) {
+    const TNominalClass c = NominalClass(module, el, false, loose, true);
+    if (c.Role == kNoRole) return true;
+    const char sep = SepAfter(el);
+    return c.Role == kAttributeRole && sep != ' ' && sep != ',';
+}
+
 void AddTwinsToAttributes(TWordEl* head, TWordEl* bound) {
     for (TWordEl* el = head->Prev; el && el != bound; el = el->Prev)
-        if (el->Role == kAttributeRole) AddAccTwins(el->Readings);
+        if (el->Role == kAttributeRole) {
+            AddAccTwins(el->Readings);
+            el->SummaryStamp = 0;
+        }
 }
 
 // A source word or collocation, and the number a question is about.
@@ -147,6 +160,12 @@ uint64_t SourceEntryKey(int32_t no, bool plural = false) {
 }
 
 }  // namespace
+
+TStableReadings::TStableReadings() {
+    if (stableDepth++ == 0) ++readingsStamp;
+}
+
+TStableReadings::~TStableReadings() { --stableDepth; }
 
 std::string DictionaryForm(TBelModule& module, int32_t wordNo) {
     static TEntryMemo<std::string> memo;
@@ -236,10 +255,7 @@ unsigned CasesOf(TAgreeSet s) {
 }
 
 bool IsLinkWord(TBelModule& module, const TWordEl* el, bool strict) {
-    if (!el->Readings || !HasKind(el, kUnchangeable)) return false;
-    const int32_t no = el->Readings->WordNo;
-    const TLinkWordNos links = LinkWordNos(module);
-    return IsOneOf(no, links.Conjunctions) || (!strict && IsOneOf(no, links.Particles));
+    return el->Readings && HasKind(el, kUnchangeable) && IsLinkWordNo(module, el->Readings->WordNo, strict);
 }
 
 bool IsPrepBefore(TWordEl* el, bool fromReadings, unsigned& cases) {
@@ -346,6 +362,7 @@ bool RemoveKinds(TWordEl* el, unsigned ifAny, unsigned remove) {
 }
 
 TNominalClass ClassifyNominal(TBelModule& module, TWordEl* el, bool isHead, bool loose) {
+    const TStableReadings stable;
     const bool nextInPhrase = el->Next && (el->Next->Role == kAttributeRole || el->Next->Role == kHeadRole);
     const TNominalClass c = NominalClass(module, el, isHead, loose, nextInPhrase);
     if (c.Role != kNoRole) el->Role = c.Role;
@@ -353,6 +370,7 @@ TNominalClass ClassifyNominal(TBelModule& module, TWordEl* el, bool isHead, bool
 }
 
 TNounPhrase ScanNounPhrase(TBelModule& module, TWordEl* head, bool loose, TWordEl* limit) {
+    const TStableReadings stable;
     TNounPhrase phrase;
     TAgreeSet agree = 0;
     TWordEl* taken = nullptr;  // the leftmost element taken so far
@@ -391,6 +409,7 @@ TNounPhrase ScanNounPhrase(TBelModule& module, TWordEl* head, bool loose, TWordE
 }
 
 TNounPhrase FindNounPhrase(TBelModule& module, TWordEl* start, bool loose, bool rightwards) {
+    const TStableReadings stable;
     if (!start) return {};
     if (!rightwards) {
         const TNounPhrase phrase = ScanNounPhrase(module, start, loose);
@@ -398,26 +417,35 @@ TNounPhrase FindNounPhrase(TBelModule& module, TWordEl* start, bool loose, bool 
         return phrase;
     }
     TWordEl* head = nullptr;
+    TNounPhrase headPhrase;
+    // No scan since head's: the roles from head back to start are still
+    // those of its phrase (the searches on the right set only roles there).
+    bool headScannedLast = false;
     // A head further on than a phrase is long cannot reach start.
     int distance = 0;
     for (TWordEl* el = start; el && distance < kMaxPhraseLength; el = el->Next, ++distance) {
         if (ClassifyNominal(module, el, true, loose).Role == kHeadRole) {
             const TNounPhrase phrase = ScanNounPhrase(module, el, loose, start);
+            headScannedLast = phrase.Found && phrase.Bound == start->Prev;
             if (!phrase.Found) break;
-            if (phrase.Bound == start->Prev) head = el;
+            if (headScannedLast) {
+                head = el;
+                headPhrase = phrase;
+            }
         }
         // Keeps the search linear in a long piece.
         if (NeverInsidePhrase(module, el, loose)) break;
     }
     if (!head) return {};
-    // Again, for the roles and the set of this phrase alone.
-    TNounPhrase phrase = ScanNounPhrase(module, head, loose, start);
+    // Else again, for the roles and the set of this phrase alone.
+    TNounPhrase phrase = headScannedLast ? headPhrase : ScanNounPhrase(module, head, loose, start);
     if (phrase.AccExtended) AddTwinsToAttributes(head, phrase.Bound);
     phrase.Bound = head;
     return phrase;
 }
 
 TAdjGroup FindAdjGroup(TBelModule& module, TWordEl* start, bool loose) {
+    const TStableReadings stable;
     struct TMember {
         TWordEl* El;
         uint8_t Role;
@@ -464,13 +492,24 @@ bool ComesBefore(const TWordEl* start, const TWordEl* first, const TWordEl* seco
 }  // namespace
 
 TPhraseAt FindPhraseAt(TBelModule& module, TWordEl* start) {
+    const TStableReadings stable;
     const TNounPhrase phrase = FindNounPhrase(module, start, true, true);
+    // The group search goes over the phrase and may leave roles of its own
+    // there; the phrase's are put back when it is chosen. Its twins change
+    // no role, so these are the roles a new scan of it would give.
+    std::array<uint8_t, kMaxPhraseLength> phraseRoles;
+    std::size_t length = 0;
+    if (phrase.Found)
+        for (const TWordEl* el = start; length < phraseRoles.size(); el = el->Next) {
+            phraseRoles[length++] = el->Role;
+            if (el == phrase.Bound) break;
+        }
     const TAdjGroup group = FindAdjGroup(module, start, true);
     if (group.Found && (!phrase.Found || ComesBefore(start, phrase.Bound, group.Last)))
         return {true, true, group.Last, group.Agree};
     if (!phrase.Found) return {};
-    // The group search went over the phrase after it was found.
-    ScanNounPhrase(module, phrase.Bound, true, start);
+    TWordEl* el = start;
+    for (std::size_t i = 0; i < length; ++i, el = el->Next) el->Role = phraseRoles[i];
     return {true, false, phrase.Bound, phrase.Agree};
 }
 

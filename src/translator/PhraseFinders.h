@@ -114,6 +114,19 @@ void AddAccTwins(TWordForm*& list);
 // reading whose kind is in remove; returns whether any went.
 bool RemoveKinds(TWordEl* el, unsigned ifAny, unsigned remove);
 
+// While one lasts (the outermost of nested ones), no element's readings
+// change but through the phrase searches themselves, so what they ask of an
+// element's readings is gathered once. The searches open one each; a pass
+// that seeks phrase after phrase holds one over the searches between its
+// own changes.
+class TStableReadings {
+public:
+    TStableReadings();
+    ~TStableReadings();
+    TStableReadings(const TStableReadings&) = delete;
+    TStableReadings& operator=(const TStableReadings&) = delete;
+};
+
 // What el can be inside a noun phrase and the cases and genders it brings;
 // a role other than kNoRole is also stored in el->Role. Loose lets words
 // with function-word readings be attributes and heads and particles pass.

@@ -14,6 +14,17 @@ inline constexpr uint8_t kKnownToken = 0;
 inline constexpr uint8_t kUnknownToken = 1;
 inline constexpr uint8_t kForeignToken = 2;  // has characters outside the alphabet
 
+// What the phrase searches (PhraseFinders) ask of an element's readings,
+// gathered in one walk.
+struct TReadingSummary {
+    unsigned Kinds = 0;            // bit k for every Kind k
+    uint32_t HeadAgree = 0;        // the agreement set of the nominal noun readings
+    uint32_t AttributeAgree = 0;   // of the nominal adjective readings
+    unsigned GovernedCases = 0;
+    bool Adverb = false;
+    bool AdverbOrNounForm13 = false;  // what makes a word before a hyphen transparent
+};
+
 // One element of the piece being translated: a word, a recognised
 // abbreviation, or the mark of the place a word was moved away from.
 // Elements form a doubly linked list; an element owns its candidate lists.
@@ -45,6 +56,10 @@ struct TWordEl {
     // The normalised source word while unknown, the abbreviation's
     // translation, and after transfer the target text.
     std::string Text;
+    // The summary of Readings, good while SummaryStamp is the phrase
+    // searches' current stamp (0: none).
+    TReadingSummary Summary;
+    uint64_t SummaryStamp = 0;
 };
 
 }  // namespace kunimor

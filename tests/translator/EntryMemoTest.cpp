@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace kunimor;
@@ -70,6 +71,28 @@ TEST_F(EntryMemoTest, AnswersNothingRememberedAcrossAnEditOrARaise) {
     };
     EXPECT_EQ(memo.Get(m, 3, editing), 100);
     EXPECT_EQ(memo.Get(m, 3, count), 5);
+}
+
+// Two dictionaries never share answers, however they take turns, and one
+// made where another was is asked afresh.
+TEST_F(EntryMemoTest, AnswersEachDictionaryFromItsOwnAnswers) {
+    TEntryMemo<int> memo;
+    int computed = 0;
+    const auto count = [&] { return ++computed; };
+    ASSERT_EQ(memo.Get(m, 1, count), 1);
+    {
+        const TBelModule other;
+        EXPECT_EQ(memo.Get(other, 1, count), 2);
+        EXPECT_EQ(memo.Get(other, 1, count), 2);
+        EXPECT_EQ(memo.Get(m, 1, count), 3);
+    }
+    std::optional<TBelModule> reused(std::in_place);
+    const TBelModule* const at = &*reused;
+    EXPECT_EQ(memo.Get(*reused, 1, count), 4);
+    reused.reset();
+    reused.emplace();
+    ASSERT_EQ(&*reused, at);  // the same place, so only its tables tell it apart
+    EXPECT_EQ(memo.Get(*reused, 1, count), 5);
 }
 
 // A text repeats its words: synthesis builds each form once, and an edited

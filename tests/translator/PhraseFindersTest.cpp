@@ -159,6 +159,27 @@ TEST_F(PhraseFinders, AnimateHeadGivesItsGenitiveAttributesAccusativeTwins) {
     }
 }
 
+// A pass that seeks phrase after phrase keeps what each word's readings
+// allow while it holds TStableReadings: the twins a search adds, and
+// readings changed between two holds, must show in the next search.
+TEST_F(PhraseFinders, ChangedReadingsAreClassifiedAnew) {
+    ElementBuilder els("вижу старого брата");
+    els.With(0, {Verb(kChita, 2)})
+        .With(1, {Adj(kNov, 5), Adj(kNov, 7)})
+        .With(2, {Noun(kBrat, 2, kMasculine), Noun(kBrat, 4, kMasculine)});
+    const TAgreeSet genitive = AgreeBitOf(2, kMasculine) | AgreeBitOf(2, kNeuter);
+    {
+        const TStableReadings stable;
+        ASSERT_EQ(ClassifyNominal(m, els[1], false, true).Agree, genitive);
+        ASSERT_TRUE(FindNounPhrase(m, els[1], true, true).AccExtended);
+        EXPECT_EQ(ClassifyNominal(m, els[1], false, true).Agree,
+                  genitive | AgreeBitOf(4, kMasculine));
+    }
+    RemoveWordForms(els[1]->Readings, [](const TWordForm& f) { return f.Form != 5; });
+    const TStableReadings stable;
+    EXPECT_EQ(ClassifyNominal(m, els[1], false, true).Agree, AgreeBitOf(2, kMasculine));
+}
+
 TEST_F(PhraseFinders, InanimateHeadGivesNoTwins) {
     ElementBuilder els("вижу нового дома");
     els.With(0, {Verb(kChita, 2)})
@@ -303,37 +324,65 @@ TNounPhrase PlainRightwards(TBelModule& m, const std::map<const TWordEl*, int>& 
     return phrase;
 }
 
-TEST_F(PhraseFinders, EarlyExitFindsWhatThePlainSearchFinds) {
-    const std::vector<std::vector<TWordForm>> kinds = {
-        {Adj(kNov, 1)},
-        {Adj(kNov, 5), Adj(kNov, 7)},
-        {Adj(kNov, 2), Adj(kNov, 22)},
-        {Adj(kNov, 21), Adj(kNov, 23)},
-        {Noun(kDom, 1, kMasculine), Noun(kDom, 4, kMasculine)},
-        {Noun(kDom, 6, kMasculine)},
-        {Noun(kBrat, 2, kMasculine), Noun(kBrat, 4, kMasculine)},
-        {Noun(kKnig, 2, kFeminine), Noun(kKnig, 7, kFeminine)},
-        {Noun(kDom, 1, kMasculine), Adj(kNov, 1)},
-        {Noun(kBrat, 8, kMasculine), Adj(kNov, 8)},
-        {Func(kI)},
-        {Func(kNe)},
-        {Func(kV, kVCases)},
-        {Verb(kChita, 6)},
-        {Adj(kNov, 25)},
-        {Noun(kDom, 13, kMasculine)},
-        {},
-    };
-    const char* gaps[] = {" ", " ", " ", " ", " ", ", ", "-", " - "};
-    std::mt19937 random(20261210);
-    for (int round = 0; round < 20; ++round) {
+// A long piece of words of every sort the searches tell apart, separated by
+// spaces, commas and hyphens at random; index tells each element's place.
+class RandomPiece {
+public:
+    explicit RandomPiece(std::mt19937& random) : els_(Text(random)) {
+        const std::vector<std::vector<TWordForm>> kinds = {
+            {Adj(kNov, 1)},
+            {Adj(kNov, 5), Adj(kNov, 7)},
+            {Adj(kNov, 2), Adj(kNov, 22)},
+            {Adj(kNov, 21), Adj(kNov, 23)},
+            {Noun(kDom, 1, kMasculine), Noun(kDom, 4, kMasculine)},
+            {Noun(kDom, 6, kMasculine)},
+            {Noun(kBrat, 2, kMasculine), Noun(kBrat, 4, kMasculine)},
+            {Noun(kKnig, 2, kFeminine), Noun(kKnig, 7, kFeminine)},
+            {Noun(kDom, 1, kMasculine), Adj(kNov, 1)},
+            {Noun(kBrat, 8, kMasculine), Adj(kNov, 8)},
+            {Func(kI)},
+            {Func(kNe)},
+            {Func(kV, kVCases)},
+            {Verb(kChita, 6)},
+            {Adj(kNov, 25)},
+            {Noun(kDom, 13, kMasculine)},
+            {},
+        };
+        for (std::size_t i = 0; i < els_.size(); ++i) {
+            index[els_[i]] = static_cast<int>(i);
+            for (const TWordForm& f : kinds[random() % kinds.size()]) AppendWordForm(els_[i]->Readings, f);
+        }
+    }
+    TWordEl* operator[](std::size_t i) const { return els_[i]; }
+    std::size_t size() const { return els_.size(); }
+
+    std::map<const TWordEl*, int> index;
+
+private:
+    static std::string Text(std::mt19937& random) {
+        const char* gaps[] = {" ", " ", " ", " ", " ", ", ", "-", " - "};
         std::string text;
         for (int i = 0; i < 300; ++i) text += std::string("x") + gaps[random() % std::size(gaps)];
-        ElementBuilder els(text);
-        std::map<const TWordEl*, int> index;
-        for (std::size_t i = 0; i < els.size(); ++i) {
-            index[els[i]] = static_cast<int>(i);
-            for (const TWordForm& f : kinds[random() % kinds.size()]) AppendWordForm(els[i]->Readings, f);
-        }
+        return text;
+    }
+
+    ElementBuilder els_;
+};
+
+// The roles of the elements from just before start to head, as left.
+std::vector<uint8_t> RolesUpTo(const TWordEl* start, const TWordEl* head) {
+    std::vector<uint8_t> roles;
+    for (const TWordEl* el = start->Prev ? start->Prev : start;; el = el->Next) {
+        roles.push_back(el->Role);
+        if (el == head) return roles;
+    }
+}
+
+TEST_F(PhraseFinders, EarlyExitFindsWhatThePlainSearchFinds) {
+    std::mt19937 random(20261210);
+    for (int round = 0; round < 20; ++round) {
+        RandomPiece els(random);
+        const std::map<const TWordEl*, int>& index = els.index;
         for (const bool loose : {true, false}) {
             for (std::size_t i = 0; i < els.size(); ++i) {
                 const TNounPhrase plain = PlainRightwards(m, index, els[i], loose);
@@ -343,6 +392,30 @@ TEST_F(PhraseFinders, EarlyExitFindsWhatThePlainSearchFinds) {
                 ASSERT_EQ(fast.Agree, plain.Agree) << "round " << round << " start " << i;
                 ASSERT_EQ(fast.AccExtended, plain.AccExtended) << "round " << round << " start " << i;
             }
+        }
+    }
+}
+
+// A found phrase leaves in its elements the roles a scan of it alone
+// gives, whatever the searches went over on the way.
+TEST_F(PhraseFinders, RolesLeftAreThoseOfTheFoundPhrase) {
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 20; ++round) {
+        RandomPiece els(random);
+        for (std::size_t i = 0; i < els.size(); ++i) {
+            TWordEl* start = els[i];
+            for (const bool loose : {true, false}) {
+                const TNounPhrase phrase = FindNounPhrase(m, start, loose, true);
+                if (!phrase.Found) continue;
+                const std::vector<uint8_t> left = RolesUpTo(start, phrase.Bound);
+                ScanNounPhrase(m, phrase.Bound, loose, start);
+                ASSERT_EQ(left, RolesUpTo(start, phrase.Bound)) << "round " << round << " start " << i;
+            }
+            const TPhraseAt at = FindPhraseAt(m, start);
+            if (!at.Found || at.IsGroup) continue;
+            const std::vector<uint8_t> left = RolesUpTo(start, at.Head);
+            ScanNounPhrase(m, at.Head, true, start);
+            ASSERT_EQ(left, RolesUpTo(start, at.Head)) << "round " << round << " start " << i;
         }
     }
 }
