@@ -2,6 +2,7 @@
 
 #include "import/AspectCorrections.h"
 #include "import/AttTransducer.h"
+#include "import/BelarusianNeuterPast.h"
 #include "import/BelarusianParticiples.h"
 #include "import/BelarusianReflexives.h"
 #include "import/CuratedPairs.h"
@@ -133,6 +134,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
+        RepairBelarusianNeuterPast(be, report);
         RepairBelarusianReflexives(be, report);
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         ApplyAspectCorrections(aspects[kBelarusian], be, report);
