@@ -15,6 +15,7 @@
 #include "import/Lexemes.h"
 #include "import/LinkCollector.h"
 #include "import/ModelWords.h"
+#include "import/PluralOnlyNouns.h"
 #include "import/SpecialEntries.h"
 #include "import/Supplement.h"
 #include "import/TransducerText.h"
@@ -139,6 +140,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         ApplyAspectCorrections(aspects[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
+        MarkPluralOnlyNouns(be, report);
         lemmas[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
     clock.Step("Belarusian words and paradigms");
@@ -148,6 +150,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         ApplyFormCorrections(corrections[kRussian], ru, report);
         ApplyAspectCorrections(aspects[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
+        MarkPluralOnlyNouns(ru, report);
         lemmas[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }
     clock.Step("Russian words and paradigms");
