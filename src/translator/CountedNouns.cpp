@@ -9,6 +9,7 @@
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "ground/LetterCase.h"
+#include "morphology/FormCodes.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 #include "translator/PhraseFinders.h"
@@ -72,6 +73,10 @@ void PreferGenitiveAfterNumerals() {
         RemoveWordForms(el->Readings, [](const TWordForm& f) {
             return f.Kind == kNoun && (f.Form == kNounNomPl || f.Form == kNounAccPl);
         });
+        // A numeral counts a noun that has a singular (пять часов: час, not часы).
+        const auto countable = [&](const TWordForm& f) { return genitivePlural(f) && f.RodChislo != kPlural; };
+        if (AnyReading(el, countable))
+            RemoveWordForms(el->Readings, [](const TWordForm& f) { return f.Kind == kNoun && f.RodChislo == kPlural; });
     }
 }
 
