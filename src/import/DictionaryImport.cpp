@@ -4,6 +4,7 @@
 #include "import/AttTransducer.h"
 #include "import/BelarusianNeuterPast.h"
 #include "import/BelarusianParticiples.h"
+#include "import/BelarusianPluralStems.h"
 #include "import/BelarusianReflexives.h"
 #include "import/CuratedPairs.h"
 #include "import/DictionaryBuilder.h"
@@ -136,6 +137,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
         RepairBelarusianNeuterPast(be, report);
+        RepairBelarusianPluralStems(be, report);
         RepairBelarusianReflexives(be, report);
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         ApplyAspectCorrections(aspects[kBelarusian], be, report);
