@@ -24,20 +24,15 @@ TLexeme Word(int kind, int gender, std::initializer_list<int> forms) {
 }  // namespace
 
 TEST(PluralOnlyNounsTest, ANounWithPluralFormsOnlyHasThePluralAsItsGender) {
-    struct TCase {
-        const char* Why;
-        TLexeme Word;
-        int Gender;
-    } cases[] = {
-        {"plural only (часы, tagged masculine)", Word(kNoun, kMasculine, {7, 8, 9, 10, 11, 12}), kPlural},
-        {"one singular form is enough", Word(kNoun, kFeminine, {2, 7, 8}), kFeminine},
-        {"the form without case is no plural", Word(kNoun, kNeuter, {13}), kNeuter},
-        {"adjectives have no such gender", Word(kAdjective, 0, {4, 8}), 0},
+    std::vector<TLexeme> lexemes = {
+        Word(kNoun, kMasculine, {7, 8, 9, 10, 11, 12}),  // часы, tagged masculine: plural only
+        Word(kNoun, kFeminine, {2, 7, 8}),               // one singular form is enough
+        Word(kNoun, kNeuter, {13}),                      // the form without case is no plural
+        Word(kAdjective, 0, {4, 8}),                     // adjectives have no such gender
     };
-    for (TCase& c : cases) {
-        std::vector<TLexeme> lexemes = {c.Word};
-        TImportReport report;
-        MarkPluralOnlyNouns(lexemes, report);
-        EXPECT_EQ(lexemes[0].Gender, c.Gender) << c.Why;
-    }
+    TImportReport report;
+    MarkPluralOnlyNouns(lexemes, report);
+    std::vector<int> genders;
+    for (const TLexeme& w : lexemes) genders.push_back(w.Gender);
+    EXPECT_EQ(genders, (std::vector<int>{kPlural, kFeminine, kNeuter, 0}));
 }
