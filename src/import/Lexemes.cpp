@@ -66,6 +66,18 @@ void RepairRussianNoun(const TLexeme& w, TFormTable& t, TImportReport& report) {
 void RepairBelarusianParticiple(TFormTable& t, TImportReport& report) {
     constexpr int kMasculineNominative = 1, kFeminineNominative = 2, kNeuterNominative = 3, kPluralNominative = 4;
     constexpr int kFeminineGenitive = 6, kFeminineDative = 10;
+    // Verbs in -віць get a second, garbled participle beside the right one
+    // (выяўлены, выяяленены): it goes, and leaves room for the short forms.
+    const std::string garbled("яленен"_cp1251);
+    for (auto& [main, alt] : t) {
+        const bool mainGarbled = main.find(garbled) != std::string::npos;
+        const bool altGarbled = alt.find(garbled) != std::string::npos;
+        if (!mainGarbled && !altGarbled) continue;
+        if (mainGarbled && !alt.empty() && !altGarbled) main = alt;
+        if (mainGarbled && main.find(garbled) != std::string::npos) continue;  // nothing better to keep
+        alt.clear();
+        report.Count("repaired", "Belarusian participle: garbled variant of a -віць verb dropped");
+    }
     std::string& neuter = t[kNeuterNominative - 1].first;
     std::string& genitive = t[kFeminineGenitive - 1].first;
     const std::string& dative = t[kFeminineDative - 1].first;
