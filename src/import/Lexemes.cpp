@@ -108,6 +108,21 @@ void RepairBelarusianParticiple(TFormTable& t, TImportReport& report) {
     }
 }
 
+// Belarusian participles come with the animate accusative plural (адкрытых)
+// for the inanimate one too, so "адкрытыя файлы" has no form to be written
+// with: the inanimate one is the nominative, as in every adjective, and the
+// animate one stays beside it.
+void RepairBelarusianAccusativePlural(TFormTable& t, TImportReport& report) {
+    constexpr int kPluralNominative = 4, kPluralGenitive = 8, kPluralAccusative = 16;
+    auto& [main, alt] = t[kPluralAccusative - 1];
+    const std::string& nominative = t[kPluralNominative - 1].first;
+    const std::string& genitive = t[kPluralGenitive - 1].first;
+    if (nominative.empty() || (!main.empty() && main != genitive)) return;
+    if (alt.empty()) alt = main;
+    main = nominative;
+    report.Count("repaired", "Belarusian participle: inanimate accusative plural equal to the genitive");
+}
+
 // Belarusian feminine instrumentals in -й have an equal variant in -ю
 // (сеткай, сеткаю; вялікай, вялікаю) that the data lacks: it becomes the
 // alternative, so that text written with it is read.
@@ -294,6 +309,7 @@ TFormTable FormTableOf(int lang, const TLexeme& lexeme, TImportReport& report) {
         if (f.Fallback) Place(table, f, report);
     if (lang == kRussian && lexeme.Kind == kNoun) RepairRussianNoun(lexeme, table, report);
     if (lang == kBelarusian && lexeme.Participle.ends_with("pasv")) RepairBelarusianParticiple(table, report);
+    if (lang == kBelarusian && !lexeme.Participle.empty()) RepairBelarusianAccusativePlural(table, report);
     if (lang == kBelarusian) AddBelarusianInstrumentalVariant(lexeme, table, report);
     if (lang == kRussian && !lexeme.Participle.empty()) RepairGluedEndings(table, report);
     if (lang == kRussian && lexeme.Kind == kAdjective && lexeme.Participle.empty()) {
