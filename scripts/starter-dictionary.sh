@@ -10,11 +10,15 @@ data="$bin/data"
 source_dir=/usr/share/apertium/apertium-bel-rus
 supplement="$root/data/supplement"
 prepositions="$root/data/prepositions.tsv"
+# Debian's hunspell-be: its forms are the Belarusian word list of the spelling check.
+hunspell_base=/usr/share/hunspell/be_BY
+hunspell=()
+[ -f "$hunspell_base.aff" ] && [ -f "$hunspell_base.dic" ] && hunspell=(--hunspell "$hunspell_base")
 
 stamp="$data/WordsR.kmr"
-if [ ! -f "$stamp" ] || [ -n "$(find "$source_dir" "$supplement" "$prepositions" "$bin/kunimor-cli" -newer "$stamp" -print -quit 2>/dev/null)" ]; then
+if [ ! -f "$stamp" ] || [ -n "$(find "$source_dir" "$supplement" "$prepositions" "$hunspell_base".* "$bin/kunimor-cli" -newer "$stamp" -print -quit 2>/dev/null)" ]; then
   echo "building the starter dictionary into $data (takes about a minute)..."
-  "$bin/kunimor-cli" dict import --out "$data" --source "$source_dir" --supplement "$supplement" --prepositions "$prepositions" > "$bin/dictionary-import-report.txt"
+  "$bin/kunimor-cli" dict import --out "$data" --source "$source_dir" --supplement "$supplement" --prepositions "$prepositions" ${hunspell[@]+"${hunspell[@]}"} > "$bin/dictionary-import-report.txt"
   echo "import report: $bin/dictionary-import-report.txt"
 else
   echo "the starter dictionary in $data is up to date"

@@ -8,6 +8,8 @@
 #include "dictionary/BelModule.h"
 #include "dictionary/EveryForm.h"
 #include "dictionary/SeekCache.h"
+#include "dictionary/WordListFile.h"
+#include "ground/Error.h"
 #include "ground/Cp1251Literal.h"
 #include "ground/Language.h"
 #include "ground/LetterCase.h"
@@ -175,6 +177,7 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
         paradigm.push_back(SpellingKey(lang, LowerCaseCyr(form)));
     });
     takeParadigm();
+    AddListedForms(module, lang);
     starts_.Sort();
     // Backwards from the sorted ones, which hold each form once: the text
     // reversed, its last 0 moved from the front to the end.
@@ -192,6 +195,20 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
     for (std::uint32_t start : starts_.Starts) forms_.Insert(HashOf(std::string_view(starts_.Text.data() + start)));
 }
 
+void TKnownForms::AddListedForms(const TBelModule& module, int lang) {
+    const auto add = [&](std::string_view form) {
+        const std::string key = SpellingKey(lang, form);
+        ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
+        starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
+        starts_.Text.append(key).push_back('\0');
+    };
+    try {
+        ForEachListedForm(WordListPath(module.FDataDir, lang), add);
+    } catch (const Error& e) {
+        // The forms before the damage are good; the check goes on without the rest.
+        module.ReportMessage(e.what());
+    }
+}
 
 void TKnownForms::THashSet::Reserve(std::size_t count) {
     if (3 * count <= 2 * Slots.size()) return;

@@ -20,6 +20,9 @@ class TBelModule;
 // two 64-bit hashes is taken as out of reach. Beside them, the forms sorted
 // forwards and backwards and the pairs of endings paradigms give (about
 // 55 MB for 120,000 words) tell slips from words the lexicon lacks.
+// The forms of the language's word list in the data folder (WordListFile),
+// where there is one, are known as well, though they give no pairs of
+// endings: the list does not say which forms are one word's.
 class TKnownForms {
 public:
     static constexpr std::size_t kCombinations = std::size_t{1} << 24;  // four characters of six bits
@@ -74,6 +77,8 @@ private:
         void Insert(std::uint64_t hash);
         bool Contains(std::uint64_t hash) const;
     };
+
+    void AddListedForms(const TBelModule& module, int lang);
 
     THashSet forms_;
     std::bitset<kCombinations> combinations_;

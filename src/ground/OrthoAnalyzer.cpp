@@ -445,7 +445,11 @@ void TOrthoAnalyzer::SeekNearKnownWords(const TWordState& w, bool inError) {
         if (Knows(s) && !listed(s)) nearKnown_.push_back(s);
         return nearKnown_.size() >= wanted;
     };
-    if (near_.ForEachHabitUndone(w.Lower, keep)) return;
+    // A lexicon that tells the letter combinations no word has passes over
+    // what the lists would, and knows words (of its word list) whose
+    // combinations the lists lack.
+    const TNearSpellings& near = NewToLexicon ? anyNear_ : near_;
+    if (near.ForEachHabitUndone(w.Lower, keep)) return;
     const bool listsOfLanguage = &lists_.Current() == &lists_.Set(lang_) && lists_.Loaded();
     const bool decided = inError || (listsOfLanguage && lists_.CheckTrigrams(w.Lower).Place != TTrigramPlace::None) ||
                          (NewToLexicon && NewToLexicon(w.Lower));
@@ -453,7 +457,7 @@ void TOrthoAnalyzer::SeekNearKnownWords(const TWordState& w, bool inError) {
     // All of them when a slip is to be judged or the likeliest offered.
     const bool firstSettles = decided && !ExplainMode;
     std::vector<std::string> oneLetter;
-    near_.ForEachOneLetterChange(w.Lower, [&](const std::string& s) {
+    near.ForEachOneLetterChange(w.Lower, [&](const std::string& s) {
         if (Knows(s) && !listed(s) && std::find(oneLetter.begin(), oneLetter.end(), s) == oneLetter.end())
             oneLetter.push_back(s);
         return firstSettles && !oneLetter.empty();

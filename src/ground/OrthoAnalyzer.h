@@ -135,7 +135,8 @@ private:
     CharSet lower_;
     CharSet vowels_;
     bool knownFirst_ = false;
-    TNearSpellings near_;
+    TNearSpellings near_;     // passing over what the frequency lists lack
+    TNearSpellings anyNear_;  // nothing learnt
     std::vector<std::string> nearKnown_;  // the likeliest first
     bool inRun_ = false;                  // CheckText runs
     std::unordered_map<std::string, std::vector<std::string>> nearMemo_;  // a run's near words by spelling

@@ -12,6 +12,7 @@
 #include "import/FormCheck.h"
 #include "import/FrequencyLists.h"
 #include "import/FormDescriptions.h"
+#include "import/HunspellWords.h"
 #include "import/ImportWords.h"
 #include "import/Lexemes.h"
 #include "import/LinkCollector.h"
@@ -202,6 +203,10 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     clock.Step("dictionary files written");
     WriteFrequencyLists(out.Path(), report);
     clock.Step("letter-combination lists written");
+    if (!o.HunspellBase.empty()) {
+        WriteHunspellWordList(o.HunspellBase, kBelarusian, out.Path(), report);
+        clock.Step("hunspell word list written");
+    }
     if (o.CheckForms) {
         CheckDictionaryForms(out.Path(), report);
         clock.Step("every form checked by stem seeking");

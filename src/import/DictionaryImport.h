@@ -18,6 +18,10 @@ struct TImportOptions {
     std::filesystem::path SupplementFile;
     // The cases each preposition takes (empty: none known).
     std::filesystem::path PrepositionFile;
+    // A hunspell dictionary of Belarusian, base.aff and base.dic (empty:
+    // none): its forms become the Belarusian word list the spelling check
+    // knows besides the dictionary's words.
+    std::filesystem::path HunspellBase;
     // Check every imported form with stem seeking on the written dictionary.
     bool CheckForms = true;
 };

@@ -213,6 +213,11 @@ void AnalyseAgreement(TBelModule& module) {
     PreferGenitiveAfterNumerals();
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();
+    PreferShortPredicates(module);
+    PreferPersonalVerbsOpeningSentences();
+    ReadTimeAccusatives(module);
+    PreferPositivesToComparatives(module);
+    ChooseCostOrStand(module);
     FilterCapitals();
     FilterHyphenForms();
     for (TWordEl* el = ElementList; el; el = el->Next) {

@@ -13,12 +13,12 @@
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 #include "translator/PhraseFinders.h"
-#include "translator/SourceText.h"
+#include "translator/WrittenNumbers.h"
 
 namespace kunimor {
 namespace {
 
-constexpr int kNounNomPl = 7, kNounGenPl = 8, kNounAccPl = 10;
+constexpr int kNounGenSg = 2, kNounNomPl = 7, kNounGenPl = 8, kNounAccPl = 10;
 
 bool IsNumeralOfMany(std::string_view word) {
     static constexpr std::array<std::string_view, 34> russian = {
@@ -43,23 +43,8 @@ bool IsNumeralOfMany(std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-// A whole number in digits right before the noun, over spaces, that counts
-// in the genitive plural: it ends in 0 or 5-9, or in 11-14.
-bool DigitsOfManyBefore(const TWordEl* noun) {
-    std::size_t end = static_cast<std::size_t>(noun->StartPos - 1);  // the noun's first character
-    while (end > 0 && SourceText[end - 1] == ' ') --end;
-    std::size_t start = end;
-    while (start > 0 && SourceText[start - 1] >= '0' && SourceText[start - 1] <= '9') --start;
-    if (start == end || end == static_cast<std::size_t>(noun->StartPos - 1)) return false;
-    // 2,5 and 1.5 count in the genitive singular; a number glued to a word is no count.
-    if (start > 0 && SourceText[start - 1] != ' ' && SourceText[start - 1] != '\n') return false;
-    const int last = SourceText[end - 1] - '0';
-    const int tens = end - start >= 2 ? SourceText[end - 2] - '0' : 0;
-    return (tens == 1 && last >= 1 && last <= 4) || last == 0 || last >= 5;
-}
-
 bool CountedInGenitivePlural(TWordEl* noun) {
-    if (DigitsOfManyBefore(noun)) return true;
+    if (NumberBefore(noun).Count == TDigitCount::Many) return true;
     TWordEl* prev = noun->Prev;
     return prev && SepAfter(prev) == ' ' && IsNumeralOfMany(LowerCaseCyr(WrittenText(*prev)));
 }
@@ -68,13 +53,20 @@ bool CountedInGenitivePlural(TWordEl* noun) {
 
 void PreferGenitiveAfterNumerals() {
     for (TWordEl* el = ElementList; el; el = el->Next) {
-        const auto genitivePlural = [](const TWordForm& f) { return f.Kind == kNoun && f.Form == kNounGenPl; };
-        if (!AnyReading(el, genitivePlural) || !CountedInGenitivePlural(el)) continue;
+        const auto readAs = [el](int form) {
+            return AnyReading(el, [form](const TWordForm& f) { return f.Kind == kNoun && f.Form == form; });
+        };
+        const TDigitCount digits = NumberBefore(el).Count;
+        const bool singular = digits == TDigitCount::Fraction || (SourceLang == kRussian && digits == TDigitCount::Paucal);
+        const bool counted = (readAs(kNounGenPl) && CountedInGenitivePlural(el)) || (readAs(kNounGenSg) && singular);
+        if (!counted) continue;
         RemoveWordForms(el->Readings, [](const TWordForm& f) {
             return f.Kind == kNoun && (f.Form == kNounNomPl || f.Form == kNounAccPl);
         });
         // A numeral counts a noun that has a singular (пять часов: час, not часы).
-        const auto countable = [&](const TWordForm& f) { return genitivePlural(f) && f.RodChislo != kPlural; };
+        const auto countable = [](const TWordForm& f) {
+            return f.Kind == kNoun && f.Form == kNounGenPl && f.RodChislo != kPlural;
+        };
         if (AnyReading(el, countable))
             RemoveWordForms(el->Readings, [](const TWordForm& f) { return f.Kind == kNoun && f.RodChislo == kPlural; });
     }

@@ -12,6 +12,9 @@
 #include "morphology/FormCodes.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
+#include "translator/PhraseFinders.h"
+#include "translator/SourceText.h"
+#include "translator/WrittenNumbers.h"
 
 namespace kunimor {
 namespace {
@@ -47,16 +50,20 @@ void SetAdjForm(TWordForm& t, int form) {
     t.Case = static_cast<uint8_t>((form - 1) / 4 + 1);
 }
 
-// The noun and its attributes after a numeral into the target's pattern.
-void MovePhrase(TWordEl* numeral, TWordEl* head) {
+// The noun and its attributes from first on into the target's pattern.
+void MovePhrase(TWordEl* first, TWordEl* head) {
     const bool intoRussian = TargetLang == kRussian;
-    for (TWordEl* el = numeral->Next; el; el = el->Next) {
+    // Russian keeps a feminine noun's attributes in the nominative plural
+    // (две новые книги), others' go to the genitive (два новых файла).
+    const bool feminine = head->Trans && head->Trans->Kind == kNoun && head->Trans->RodChislo == kFeminine;
+    const int russianAttribute = feminine ? kAdjNomPl : kAdjGenPl;
+    for (TWordEl* el = first; el; el = el->Next) {
         for (TWordForm* t = el->Trans; t; t = t->Next) {
             if (el == head && t->Kind == kNoun) {
                 if (intoRussian && (t->Form == kNounNomPl || t->Form == kNounAccPl)) SetNounForm(*t, kNounGenSg);
                 else if (!intoRussian && t->Form == kNounGenSg) SetNounForm(*t, kNounNomPl);
             } else if (el != head && t->Kind == kAdjective) {
-                if (intoRussian && (t->Form == kAdjNomPl || t->Form == kAdjAccPl)) SetAdjForm(*t, kAdjGenPl);
+                if (intoRussian && (t->Form == kAdjNomPl || t->Form == kAdjAccPl)) SetAdjForm(*t, russianAttribute);
                 else if (!intoRussian && (t->Form == kAdjGenPl || t->Form == kAdjAccPl)) SetAdjForm(*t, kAdjNomPl);
             }
         }
@@ -64,26 +71,62 @@ void MovePhrase(TWordEl* numeral, TWordEl* head) {
     }
 }
 
-// The noun a numeral counts: the first noun after it, over at most a few
-// adjectives, all joined by spaces.
-TWordEl* CountedNoun(TWordEl* numeral) {
-    TWordEl* el = numeral;
-    for (int attributes = 0; attributes <= kMaxAttributes; ++attributes) {
-        if (!el->Next || SepAfter(el) != ' ') return nullptr;
-        el = el->Next;
+// A number in digits shows no case: the noun tells whether it counts in the
+// nominative or accusative (3 файла) or in another case (32 цифр).
+bool InPaucalForm(const TWordEl* head) {
+    const TWordForm* t = head->Trans;
+    return TargetLang == kRussian ? t->Form == kNounNomPl || t->Form == kNounAccPl : t->Form == kNounGenSg;
+}
+
+// The noun a numeral counts: the first noun from first on, over at most a
+// few adjectives, all joined by spaces.
+TWordEl* CountedNoun(TWordEl* first) {
+    TWordEl* el = first;
+    for (int attributes = 0;; ++attributes) {
         if (!el->Trans) return nullptr;
         if (el->Trans->Kind == kNoun) return el;
-        if (el->Trans->Kind != kAdjective) return nullptr;
+        if (el->Trans->Kind != kAdjective || attributes == kMaxAttributes || !el->Next || SepAfter(el) != ' ')
+            return nullptr;
+        el = el->Next;
     }
-    return nullptr;
+}
+
+// A number right after a noun in the nominative labels it (раздел 3
+// документа: section 3 of the document) and counts nothing.
+bool LabelsANoun(const TWordEl* first, int32_t numberStart) {
+    const TWordEl* noun = first->Prev;
+    if (!noun || noun->EndPos > numberStart) return false;
+    for (int32_t pos = noun->EndPos; pos < numberStart; ++pos)
+        if (SourceText[static_cast<std::size_t>(pos - 1)] != ' ') return false;
+    return !AnyReading(noun, [](const TWordForm& f) { return f.Kind != kNoun; }) &&
+           AnyReading(noun, [](const TWordForm& f) { return f.Case == 1; });
+}
+
+// A day before a month's name, a year before года, are ordinals: 3 марта,
+// 2024 года count nothing. Only a Russian genitive singular would move.
+bool NamesADate(const TWordEl* noun, int digits) {
+    static constexpr std::array<std::string_view, 12> months = {
+        "января"_cp1251, "февраля"_cp1251, "марта"_cp1251,    "апреля"_cp1251,  "мая"_cp1251,    "июня"_cp1251,
+        "июля"_cp1251,   "августа"_cp1251, "сентября"_cp1251, "октября"_cp1251, "ноября"_cp1251, "декабря"_cp1251};
+    constexpr int kYearDigits = 4;
+    if (SourceLang != kRussian) return false;
+    const std::string written = LowerCaseCyr(WrittenText(*noun));
+    return std::find(months.begin(), months.end(), written) != months.end() ||
+           (digits == kYearDigits && written == "года"_cp1251);
 }
 
 }  // namespace
 
 void AgreePaucalNumerals() {
     for (TWordEl* el = ElementList; el; el = el->Next) {
-        if (!el->Trans || !IsPaucalNumeral(el)) continue;
-        if (TWordEl* head = CountedNoun(el)) MovePhrase(el, head);
+        if (el->Trans && el->Next && SepAfter(el) == ' ' && IsPaucalNumeral(el)) {
+            if (TWordEl* head = CountedNoun(el->Next)) MovePhrase(el->Next, head);
+            continue;
+        }
+        const TNumberBefore number = NumberBefore(el);
+        if (number.Count != TDigitCount::Paucal || LabelsANoun(el, number.StartPos)) continue;
+        TWordEl* head = CountedNoun(el);
+        if (head && InPaucalForm(head) && !NamesADate(head, number.Digits)) MovePhrase(el, head);
     }
 }
 

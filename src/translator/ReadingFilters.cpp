@@ -1,6 +1,8 @@
 #include "translator/ReadingFilters.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "morphology/FormCodes.h"
+#include "morphology/FormSynthesis.h"
 #include "ground/LetterCase.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
@@ -280,6 +283,256 @@ void PreferVerbsToShortForms() {
             shortForm |= isShort(*f);
         }
         if (verb && shortForm) RemoveWordForms(el->Readings, isShort);
+    }
+}
+
+namespace {
+
+bool IsShortNominative(const TWordForm& f) { return f.Kind == kAdjective && f.FormVar == 1 && f.Form >= 1 && f.Form <= 4; }
+
+// Bit g for each gender/number g a nominative noun reading of el has.
+unsigned NominativeNounGenders(const TWordEl* el) {
+    unsigned genders = 0;
+    for (const TWordForm* f = el->Readings; f; f = f->Next)
+        if (f->Kind == kNoun && IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
+    return genders;
+}
+
+// Bit g for each gender/number g of a past or third-person verb reading of
+// el (был, будет).
+unsigned VerbGenders(const TWordEl* el) {
+    unsigned genders = 0;
+    for (const TWordForm* f = el->Readings; f; f = f->Next) {
+        const int form = BaseVerbForm(f->Form);
+        if (IsVerb(f->Kind) && (form == 6 || form == 7 || (form >= kPastMasculineForm && form <= kPastPluralForm)))
+            genders |= static_cast<unsigned>(VerbGNMask(f->Form));
+    }
+    return genders;
+}
+
+// The genders/numbers a predicate after el may take: from a noun in the
+// nominative, or from a verb, and then (named) from its subject before it.
+struct TPredicateGenders {
+    unsigned Any = 0;
+    unsigned Named = 0;
+};
+
+TPredicateGenders PredicateGendersAfter(TWordEl* el) {
+    const unsigned nouns = NominativeNounGenders(el);
+    const unsigned verbs = VerbGenders(el);
+    unsigned named = nouns;
+    if (verbs && el->Prev && SepAfter(el->Prev) == ' ') named |= NominativeNounGenders(el->Prev) & verbs;
+    return {nouns | verbs, named};
+}
+
+// The clause ends after el, or goes on with an infinitive (готов помочь)
+// or, after a verb, with a preposition (был готов к).
+bool EndsPredicate(TWordEl* el) {
+    const char sep = SepAfter(el);
+    if (sep == '-') return false;
+    if (!el->Next || sep != ' ') return true;
+    const bool afterVerb = AnyReading(el->Prev, [](const TWordForm& f) { return IsVerb(f.Kind); });
+    return AnyReading(el->Next, [afterVerb](const TWordForm& f) {
+        return (afterVerb && f.Kind == kUnchangeable && f.PrepCases != 0) || (IsVerb(f.Kind) && f.Form == 1);
+    });
+}
+
+}  // namespace
+
+void PreferShortPredicates(TBelModule& module) {
+    const auto shortIn = [](unsigned genders) {
+        return [genders](const TWordForm& f) { return IsShortNominative(f) && ((genders >> f.Gender) & 1); };
+    };
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!el->Prev || SepAfter(el->Prev) != ' ' || LineBreakAfter(el->Prev) || !EndsPredicate(el)) continue;
+        const TPredicateGenders genders = PredicateGendersAfter(el->Prev);
+        // A genitive plural of things written like a short form is common
+        // after a noun (список файлов, not файловый); one of beings is not
+        // (отчёт готов, not of Goths).
+        const bool beings = AnyReading(el, [](const TWordForm& f) { return f.Kind == kNoun; }) && IsAnimateNoun(module, el) &&
+                            AnyReading(el, shortIn(genders.Any));
+        // Without a subject named the neuter is the state (будет холодно).
+        const bool adverbs = AnyReading(el, shortIn(genders.Named));
+        if (!beings && !adverbs) continue;
+        RemoveWordForms(el->Readings, [&](const TWordForm& f) { return (beings && f.Kind == kNoun) || (adverbs && IsAdverbReading(f)); });
+        KindSumOf(el);
+    }
+}
+
+namespace {
+
+// The verb forms that carry their own subject: the first and second
+// persons and the imperative.
+bool IsPersonalVerbForm(const TWordForm& f) {
+    if (!IsVerb(f.Kind)) return false;
+    const int form = BaseVerbForm(f.Form);
+    return (form >= 2 && form <= 5) || form == 14 || form == kImperativePluralForm;
+}
+
+// After a comma an adjective is rather the noun's before it (з кармай,
+// меншай за...): only a sentence's first word is taken.
+bool OpensSentence(const TWordEl* el) {
+    return !el->Prev || SourceRange(el->Prev->EndPos, el->StartPos).find_first_of(".!?\n") != std::string::npos;
+}
+
+// Some adjective reading of el agrees with a reading of the word after it.
+bool AgreesWithNext(TWordEl* el) {
+    if (!el->Next || SepAfter(el) != ' ') return false;
+    return AnyReading(el, [next = el->Next](const TWordForm& a) {
+        return a.Kind == kAdjective && IsNominalReading(a) &&
+               AnyReading(next, [&a](const TWordForm& n) {
+                   return IsNominalReading(n) && n.Case == a.Case && n.Gender == a.Gender;
+               });
+    });
+}
+
+}  // namespace
+
+void PreferPersonalVerbsOpeningSentences() {
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!OpensSentence(el) || !AnyReading(el, IsPersonalVerbForm)) continue;
+        const auto nominal = [](const TWordForm& f) { return f.Kind == kNoun || f.Kind == kAdjective; };
+        const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
+        if (!AnyReading(el, nominal) || AnyReading(el, nominative) || AgreesWithNext(el)) continue;
+        RemoveWordForms(el->Readings, nominal);
+        KindSumOf(el);
+    }
+}
+
+namespace {
+
+bool IsTimeQuantifier(const TWordEl& el) {
+    static constexpr std::string_view kRussianWords[] = {"каждый"_cp1251, "каждое"_cp1251, "каждые"_cp1251, "весь"_cp1251,
+                                                    "всё"_cp1251,    "все"_cp1251,    "целый"_cp1251,  "целое"_cp1251,
+                                                    "целые"_cp1251};
+    static constexpr std::string_view kBelarusianWords[] = {"кожны"_cp1251, "кожнае"_cp1251, "кожныя"_cp1251, "увесь"_cp1251,
+                                                       "ўвесь"_cp1251, "усё"_cp1251,    "ўсё"_cp1251,    "усе"_cp1251,
+                                                       "ўсе"_cp1251,   "цэлы"_cp1251,   "цэлае"_cp1251,  "цэлыя"_cp1251};
+    using TWords = std::span<const std::string_view>;
+    return WrittenAsOneOf(el, SourceLang == kRussian ? TWords(kRussianWords) : TWords(kBelarusianWords));
+}
+
+bool IsTimeNoun(TBelModule& module, const TWordEl* el) {
+    static constexpr std::string_view kRussianWords[] = {
+        "утро"_cp1251,    "вечер"_cp1251,   "день"_cp1251,    "ночь"_cp1251,     "неделя"_cp1251,  "месяц"_cp1251,
+        "год"_cp1251,     "лето"_cp1251,    "зима"_cp1251,    "осень"_cp1251,    "весна"_cp1251,   "время"_cp1251,
+        "час"_cp1251,     "минута"_cp1251,  "раз"_cp1251,     "сутки"_cp1251,    "вторник"_cp1251, "четверг"_cp1251,
+        "понедельник"_cp1251, "воскресенье"_cp1251};
+    static constexpr std::string_view kBelarusianWords[] = {
+        "раніца"_cp1251,  "вечар"_cp1251,   "дзень"_cp1251,   "ноч"_cp1251,      "тыдзень"_cp1251, "месяц"_cp1251,
+        "год"_cp1251,     "лета"_cp1251,    "зіма"_cp1251,    "восень"_cp1251,   "вясна"_cp1251,   "час"_cp1251,
+        "гадзіна"_cp1251, "хвіліна"_cp1251, "раз"_cp1251,     "суткі"_cp1251,    "аўторак"_cp1251, "чацвер"_cp1251,
+        "панядзелак"_cp1251, "нядзеля"_cp1251};
+    using TWords = std::span<const std::string_view>;
+    const TWords lemmas = SourceLang == kRussian ? TWords(kRussianWords) : TWords(kBelarusianWords);
+    for (const TWordForm* f = el->Readings; f; f = f->Next)
+        if (f->Kind == kNoun && std::find(lemmas.begin(), lemmas.end(), DictionaryForm(module, f->WordNo)) != lemmas.end())
+            return true;
+    return false;
+}
+
+bool IsNominativeReading(const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; }
+
+// A verb follows the noun with no other subject after it (каждое утро
+// начинается; but всю ночь шёл дождь).
+bool MayBeSubjectOfVerbAfter(TWordEl* noun) {
+    TWordEl* verb = noun->Next;
+    if (!verb || SepAfter(noun) != ' ' || !AnyReading(verb, [](const TWordForm& f) { return IsVerb(f.Kind); })) return false;
+    return !(verb->Next && SepAfter(verb) == ' ' &&
+             AnyReading(verb->Next, [](const TWordForm& f) { return f.Kind == kNoun && IsNominativeReading(f); }));
+}
+bool IsAccusativeReading(const TWordForm& f) { return IsNominalReading(f) && f.Case == 4; }
+
+}  // namespace
+
+void ReadTimeAccusatives(TBelModule& module) {
+    for (TWordEl* el = ElementList; el && el->Next; el = el->Next) {
+        TWordEl* noun = el->Next;
+        if (SepAfter(el) != ' ' || !IsTimeQuantifier(*el)) continue;
+        if (MayBeSubjectOfVerbAfter(noun) || !AnyReading(el, IsAccusativeReading) || !AnyReading(noun, IsAccusativeReading) ||
+            !IsTimeNoun(module, noun))
+            continue;
+        RemoveWordForms(el->Readings, IsNominativeReading);
+        RemoveWordForms(noun->Readings, IsNominativeReading);
+    }
+}
+
+namespace {
+
+constexpr int kAdverbForm = 25, kComparativeForm = 26;
+
+// Form formNo of source word wordNo (main), empty when it has none.
+std::string SourceForm(TBelModule& module, int32_t wordNo, int formNo) {
+    module.LoadWord(SourceLang, wordNo);
+    std::string form;
+    if (!TryBuildForm(SourceLang, module.CurWord.Osnova, module.CurEtalon.Forms, true, form, false, formNo)) return {};
+    return form;
+}
+
+}  // namespace
+
+void PreferPositivesToComparatives(TBelModule& module) {
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        std::vector<int32_t> adjectives;
+        for (const TWordForm* f = el->Readings; f; f = f->Next)
+            if (f->Kind == kAdjective && std::find(adjectives.begin(), adjectives.end(), f->WordNo) == adjectives.end())
+                adjectives.push_back(f->WordNo);
+        if (adjectives.size() < 2) continue;
+        std::vector<int32_t> comparatives;
+        for (const int32_t positive : adjectives) {
+            const std::string comparative = SourceForm(module, positive, kComparativeForm);
+            if (comparative.empty()) continue;
+            for (const int32_t other : adjectives)
+                if (other != positive && SourceForm(module, other, kAdverbForm) == comparative) comparatives.push_back(other);
+        }
+        if (comparatives.empty() || comparatives.size() == adjectives.size()) continue;
+        RemoveWordForms(el->Readings, [&](const TWordForm& f) {
+            return f.Kind == kAdjective && std::find(comparatives.begin(), comparatives.end(), f.WordNo) != comparatives.end();
+        });
+    }
+}
+
+namespace {
+
+// What can stand by стоить and not стоять: an amount or a price next to
+// it, an infinitive in its clause (стоит ли переходить, отключать это
+// стоит только), сколько before it (сколько это стоит).
+bool TellsACost(TWordEl* verb) {
+    static constexpr std::string_view kAmounts[] = {
+        "дорого"_cp1251,  "дешево"_cp1251,  "дёшево"_cp1251, "денег"_cp1251,  "того"_cp1251,   "больше"_cp1251,
+        "меньше"_cp1251,  "столько"_cp1251, "много"_cp1251,  "немного"_cp1251, "мало"_cp1251,  "копейку"_cp1251,
+        "рубль"_cp1251,   "рубля"_cp1251,   "рублей"_cp1251, "ничего"_cp1251, "около"_cp1251,  "всего"_cp1251,
+        "недорого"_cp1251, "миллион"_cp1251, "тысячу"_cp1251, "сто"_cp1251};
+    static constexpr std::string_view kHowMuch[] = {"сколько"_cp1251};
+    std::size_t after = static_cast<std::size_t>(verb->EndPos - 1);
+    while (after < SourceText.size() && SourceText[after] == ' ') ++after;
+    if (after < SourceText.size() && SourceText[after] >= '0' && SourceText[after] <= '9') return true;
+    if (verb->Prev && SepAfter(verb->Prev) == ' ' && WrittenAsOneOf(*verb->Prev, kAmounts)) return true;
+    if (verb->Next && SepAfter(verb) == ' ' && WrittenAsOneOf(*verb->Next, kAmounts)) return true;
+    const auto infinitive = [](const TWordForm& f) { return IsVerb(f.Kind) && f.Form == 1; };
+    const auto inClause = [](TWordEl* el) { return SepAfter(el) == ' ' || SepAfter(el) == '-'; };
+    for (TWordEl* el = verb; el->Prev && inClause(el->Prev); el = el->Prev)
+        if (AnyReading(el->Prev, infinitive) || WrittenAsOneOf(*el->Prev, kHowMuch)) return true;
+    for (TWordEl* el = verb; el->Next && inClause(el); el = el->Next)
+        if (AnyReading(el->Next, infinitive)) return true;
+    return false;
+}
+
+}  // namespace
+
+void ChooseCostOrStand(TBelModule& module) {
+    if (SourceLang != kRussian) return;
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        int32_t cost = 0, stand = 0;
+        for (const TWordForm* f = el->Readings; f; f = f->Next) {
+            if (!IsVerb(f->Kind)) continue;
+            const std::string lemma = DictionaryForm(module, f->WordNo);
+            if (lemma == "стоить"_cp1251) cost = f->WordNo;
+            if (lemma == "стоять"_cp1251) stand = f->WordNo;
+        }
+        if (!cost || !stand) continue;
+        const int32_t dropped = TellsACost(el) ? stand : cost;
+        RemoveWordForms(el->Readings, [dropped](const TWordForm& f) { return f.WordNo == dropped; });
     }
 }
 

@@ -50,6 +50,39 @@ void PreferPersonalPronouns(const TBelModule& module);
 // (подчёркнут, совместим), where agreement chooses.
 void PreferVerbsToShortForms();
 
+// A short adjective form that agrees with the nominative noun or the verb
+// right before it and ends its clause (or goes on with a preposition or an
+// infinitive) is the predicate, never a genitive plural of beings written
+// alike (отчёт готов, отчёт был готов: ready, not of Goths), nor, with its
+// subject named, an adverb (письмо готово, письмо было отправлено; but
+// будет холодно).
+void PreferShortPredicates(TBelModule& module);
+
+// A word opening a sentence that may be a verb of the first or second person
+// or the imperative, which needs no subject, is that verb rather than a
+// noun or adjective in a case other than the nominative, unless the word
+// after it agrees with the adjective (Вітаю!: greet, not twisted; Мою
+// руки; but Мою книгу).
+void PreferPersonalVerbsOpeningSentences();
+
+// каждый, весь, целый (кожны, увесь, цэлы) with a noun of time, in a form
+// that is both the nominative and the accusative, say when and how long:
+// the accusative, unless a verb follows that the phrase may be the subject
+// of (каждое утро я пью: кожную раніцу; увесь тыдзень ішоў дождж: всю
+// неделю; but каждое утро начинается).
+void ReadTimeAccusatives(TBelModule& module);
+
+// Of two adjectives written alike, one whose adverb is the other's
+// comparative (больший: больше, большой's comparative) is that comparative's
+// own adjective and gives way to the plain one (большая: большой).
+void PreferPositivesToComparatives(TBelModule& module);
+
+// Russian стоить and стоять share their present forms (стоят, стоит): a
+// price or an amount next to it, or an infinitive in its clause, tells
+// стоить (стоит 5 рублей, стоит отметить); otherwise it stands (стоят у
+// дома).
+void ChooseCostOrStand(TBelModule& module);
+
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);

@@ -53,6 +53,8 @@ private:
     int32_t TranslationWritten(const TWordEl* el, std::string_view text) const;
     bool IsInitial(TWordEl* el) const;
     void ChooseFromPreposition(TWordEl* el) const;
+    // A noun phrase follows el whose every word has a translation.
+    bool MovablePhraseAfter(TWordEl* el) const;
 
     TWordEl* MoveParticleBeforeVerb(TWordEl* el);
     TWordEl* MoveQuestionParticle(TWordEl* el);
@@ -172,13 +174,15 @@ bool PossessiveFollows(const TBelModule& module, TWordEl* prep) {
     if (SourceLang == kRussian) return PhraseCase(prep) == 2;
     TWordEl* next = prep->Next;
     if (!next || SepAfter(prep) != ' ') return false;
-    bool genitive = false, locative = false;
+    bool genitive = false, locative = false, personal = false;
     for (const TWordForm* f = next->Readings; f; f = f->Next) {
+        // нас is also read as a word of its own, which may come first
+        personal |= f->WordNo == module.SrcYaWordNo || f->WordNo == module.SrcTyWordNo;
         if (!IsNominalReading(*f)) continue;
         genitive |= f->Case == 2;
         locative |= f->Case == 6;
     }
-    return genitive && (!locative || IsPersonalPronoun(module, next));
+    return genitive && (!locative || personal);
 }
 
 // Russian у right after a verb and before a thing says where: ля (мы
@@ -256,6 +260,8 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     const bool number = NumberFollows(el);
     const int c = number ? SingleCase(r->PrepCases) : PhraseCase(el);
     if (c == 0 || !((r->PrepCases >> c) & 1)) return;
+    // Russian о chooses by a rule of its own (о работе: пра працу).
+    if (SourceLang == kRussian && r->WordNo == Source("о"_cp1251)) return;
     if (sourceDa_ < 0) sourceDa_ = UnchangeableNo(module_, SourceLang, "да"_cp1251, true);
     if (!number) {
         // Towards a person each language says it its own way (да сяброў: к
@@ -268,6 +274,16 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     bool any = false;
     for (const TWordForm* t = el->Trans; t && !any; t = t->Next) any = governs(*t);
     if (any) RemoveWordForms(el->Trans, [&](const TWordForm& t) { return !governs(t); });
+}
+
+bool TSpecialWords::MovablePhraseAfter(TWordEl* el) const {
+    const TPhraseAt phrase = FindPhraseAt(module_, el->Next);
+    if (!phrase.Found || phrase.IsGroup) return false;
+    for (TWordEl* word = el->Next; word; word = word->Next) {
+        if (!word->Trans) return false;
+        if (word == phrase.Head) return true;
+    }
+    return false;
 }
 
 // Belarusian з: with a genitive it says where from (из), with an
@@ -390,7 +406,13 @@ TWordEl* TSpecialWords::Apply(TWordEl* el) {
         } else if (word == Source("по"_cp1251)) {
             JoinHyphenAdverb(el);
         } else if (word == Source("о"_cp1251)) {
-            Keep(el, SepAfter(el) == ' ' ? "пра"_cp1251 : "о"_cp1251);
+            // пра takes the accusative, which only a noun phrase's
+            // translated words are moved into (о новом доме: пра новы дом;
+            // but о том, что: аб тым, што): elsewhere the ranking stands.
+            if (SepAfter(el) != ' ')
+                Keep(el, "о"_cp1251);
+            else if (MovablePhraseAfter(el))
+                Keep(el, "пра"_cp1251);
         } else if (word == Source("то"_cp1251)) {
             HyphenedTo(el);
         }

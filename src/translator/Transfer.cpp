@@ -14,6 +14,7 @@
 #include "translator/LookupTranslations.h"
 #include "translator/PaucalNumerals.h"
 #include "translator/PhraseFinders.h"
+#include "translator/PredicateReach.h"
 #include "translator/ProstheticN.h"
 #include "translator/ReadingFilters.h"
 #include "translator/SpecialWordRules.h"
@@ -129,14 +130,30 @@ bool AgreesWithSubjectGender(int form) {
     }
 }
 
+// The change of the subject of a verb group: the phrase the group agrees
+// with, or, when none does, one in the nominative further left over its
+// genitives and prepositional phrases, of a gender the group allows.
+const TGenderChange* SubjectChange(TBelModule& module, const TVerbGroup& group, TWordEl* lastVerb,
+                                   const std::vector<TGenderChange>& changes) {
+    const TSubject subject = FindSubject(module, group, lastVerb);
+    if (subject.Match == TSubjectMatch::Agrees) {
+        if (!subject.Head || IsPersonalPronoun(module, subject.Head)) return nullptr;
+        for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+            if (it->Head == subject.Head || it->Start->Prev == subject.Bound) return &*it;
+        return nullptr;
+    }
+    if (!group.Bound) return nullptr;
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+        if (it->Head->Readings && it->Head->Readings->Case == 1 && ((group.Genders >> it->OldGender) & 1) &&
+            ReachesPredicate(it->Head, group.Bound))
+            return &*it;
+    return nullptr;
+}
+
 void TransferVerbGender(TBelModule& module, const TVerbGroup& group, TWordEl* lastVerb,
                         const std::vector<TGenderChange>& changes) {
     if (group.Genders == 0) return;
-    const TSubject subject = FindSubject(module, group, lastVerb);
-    if (subject.Match != TSubjectMatch::Agrees || !subject.Head || IsPersonalPronoun(module, subject.Head)) return;
-    const TGenderChange* change = nullptr;
-    for (auto it = changes.rbegin(); it != changes.rend() && !change; ++it)
-        if (it->Head == subject.Head || it->Start->Prev == subject.Bound) change = &*it;
+    const TGenderChange* change = SubjectChange(module, group, lastVerb, changes);
     if (!change) return;
     for (TWordEl* el = lastVerb; el && el != group.Bound; el = el->Prev) {
         if (el->Role != kVerbRole) continue;
@@ -180,16 +197,17 @@ std::vector<TGenderChange> RepairPhrases(TBelModule& module) {
 }
 
 // An adjective predicate after a subject whose gender changed takes the
-// new gender (такая назва ўжо занятая: такое название уже занятое); verbs
-// and adverbs may stand between.
+// new gender (такая назва ўжо занятая: такое название уже занятое); verbs,
+// adverbs, the subject's genitives and prepositional phrases may stand
+// between.
 void TransferPredicateGender(const TGenderChange& change) {
     TWordEl* head = change.Head;
     if (!head->Readings || head->Readings->Case != 1) return;
     TWordEl* el = head;
     while (el->Next && SepAfter(el) == ' ' && el->Next->Trans &&
-           (el == head || IsVerb(KindSumOf(el)) || IsAdverbOrParticle(*el)))
+           (el == head || StandsBeforePredicate(el)))
         el = el->Next;
-    if (el == head || KindSumOf(el) != kAdjective) return;
+    if (el == head || el->Trans->Kind != kAdjective) return;
     // An adjective before a noun is that noun's.
     if (el->Next && SepAfter(el) == ' ' && (KindSetOf(el->Next) & KindBit(kNoun))) return;
     for (TWordForm* t = el->Trans; t; t = t->Next) {

@@ -3,6 +3,7 @@
 #include "dictionary/EveryForm.h"
 #include "dictionary/KnownForms.h"
 #include "dictionary/StemSeeker.h"
+#include "dictionary/WordListFile.h"
 #include "ground/Alphabet.h"
 #include "ground/Direction.h"
 #include "ground/Language.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,6 +34,22 @@ protected:
         analyzer.UseFreqCheck = false;
         analyzer.SetSpellLanguage(kBelarusian, true);
     }
+};
+
+// A word list in the data folder, for one test: written before the forms
+// are first lent, removed after.
+class ListedForms {
+public:
+    ListedForms(const TBelModule& m, const std::string& utf8Text)
+        : file_(WordListPath(m.FDataDir, kBelarusian)) {
+        std::ofstream(file_, std::ios::binary) << W(utf8Text);
+    }
+    ~ListedForms() { std::filesystem::remove(file_); }
+    ListedForms(const ListedForms&) = delete;
+    ListedForms& operator=(const ListedForms&) = delete;
+
+private:
+    std::filesystem::path file_;
 };
 
 TEST_F(DictionarySpelling, KnowsEveryFormWhileItLivesAndSwitchesBackAfter) {
@@ -193,6 +212,36 @@ TEST_F(NearWords, WithoutTheDictionarysHelpOnlyTheRulesAndStatisticsJudge) {
     TDictionarySpelling lent(analyzer, m);
     EXPECT_EQ(analyzer.CheckWord(0, W("чытоць")), kSpellWarning) << "a rare combination, no more";
     EXPECT_EQ(analyzer.CheckWord(0, W("кнга")), kSpellWarning);
+}
+
+TEST_F(NearWords, TheWordListsFormsAreKnownAndTheirSlipsJudged) {
+    const ListedForms list(m, "0зязюля\n5і\n");
+    TDictionarySpelling lent(analyzer, m);
+    const std::vector<NearCase> cases{
+        {"a form only the list has", "", "зязюля", kSpellCorrect, nullptr},
+        {"another", "", "зязюлі", kSpellCorrect, nullptr},
+        {"two letters of a listed form swapped", "", "зязлюя", kSpellError, "зязюля"},
+        {"a dictionary form as before", "", "кнігамі", kSpellCorrect, nullptr},
+        {"a Russian habit in a listed form", "", "зязюли", kSpellError, "зязюлі"},
+    };
+    for (const NearCase& c : cases) {
+        EXPECT_EQ(analyzer.CheckWord(0, W(c.word)), c.verdict) << c.note << ": " << c.word;
+        if (c.first) {
+            ASSERT_FALSE(analyzer.SpellSuggestions.empty()) << c.note;
+            EXPECT_EQ(U(analyzer.SpellSuggestions.front()), c.first) << c.note;
+        }
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NearWords, ADamagedWordListIsReportedAndItsFormsBeforeTheDamageKnown) {
+    const ListedForms list(m, "0зязюля\n9і\n0зязюлі\n");
+    TDictionarySpelling lent(analyzer, m);
+    EXPECT_EQ(analyzer.CheckWord(0, W("зязюля")), kSpellCorrect);
+    EXPECT_EQ(analyzer.CheckWord(0, W("кнігамі")), kSpellCorrect);
+    EXPECT_NE(analyzer.CheckWord(0, W("зязюлі")), kSpellCorrect) << "after the damage";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("damaged at line 2"), std::string::npos) << messages[0];
 }
 
 }  // namespace

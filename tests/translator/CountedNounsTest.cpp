@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 using namespace kunimor;
@@ -16,6 +17,18 @@ std::vector<int> Forms(const TWordEl* el) {
     std::vector<int> forms;
     for (const TWordForm* f = el->Readings; f; f = f->Next) forms.push_back(f->Form);
     return forms;
+}
+
+// The forms of the last word of text, read as given, that stay.
+std::vector<int> Kept(int lang, const char* text, std::initializer_list<TWordForm> readings) {
+    const int savedSource = SourceLang;
+    SourceLang = lang;
+    ElementBuilder els(text);
+    const std::size_t noun = els.size() - 1;
+    els.With(noun, readings);
+    PreferGenitiveAfterNumerals();
+    SourceLang = savedSource;
+    return Forms(els[noun]);
 }
 
 }  // namespace
@@ -39,17 +52,36 @@ TEST(CountedNouns, AfterANumeralOfManyTheNounIsTheGenitivePlural) {
         {kBelarusian, "у A5 гадзін", {8, 10}},
         {kRussian, "пяць часов", {8, 10}},  // a Belarusian numeral in Russian text
     };
-    const int savedSource = SourceLang;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);
-        SourceLang = c.Lang;
-        ElementBuilder els(c.Text);
-        const std::size_t noun = els.size() - 1;
-        els.With(noun, {Noun(1, 8, 2), Noun(1, 10, 2)});
-        PreferGenitiveAfterNumerals();
-        EXPECT_EQ(Forms(els[noun]), c.Kept);
+        EXPECT_EQ(Kept(c.Lang, c.Text, {Noun(1, 8, 2), Noun(1, 10, 2)}), c.Kept);
     }
-    SourceLang = savedSource;
+}
+
+TEST(CountedNouns, AfterAFractionOrRussianDigitsOfTwoToFourTheNounIsTheGenitiveSingular) {
+    struct TCase {
+        const char* Text;  // the noun is the last word
+        std::vector<int> Kept;
+        int Lang = kBelarusian;
+    } const cases[] = {
+        {"у 2,5 гадзіны", {2}},
+        {"у 1.5 гадзіны", {2}},
+        {"(0,5 гадзіны", {2}},
+        // whole numbers leave the choice to agreement and transfer, but
+        // Russian counts 2-4 in the genitive singular too
+        {"у 3 гадзіны", {2, 7, 10}},
+        {"у 3 гадзіны", {2}, kRussian},
+        {"у 23 гадзіны", {2}, kRussian},
+        {"у 13 гадзіны", {2, 7, 10}, kRussian},
+        {"у 25 гадзіны", {2, 7, 10}},
+        // a number glued to a word counts nothing
+        {"у v2.5 гадзіны", {2, 7, 10}},
+        {"у 2,5гадзіны", {2, 7, 10}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Kept(c.Lang, c.Text, {Noun(1, 2, 2), Noun(1, 7, 2), Noun(1, 10, 2)}), c.Kept);
+    }
 }
 
 // часов is of час and of the plural-only часы: counted, it is of час; a

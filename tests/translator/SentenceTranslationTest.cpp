@@ -55,6 +55,11 @@ TEST_F(SentenceTranslation, GrammarCarriesOverWhereTheLanguagesDiffer) {
         // a noun of another gender takes its attributes and its past verb along
         {kRussian, "Новая собака читала книгу.", "Новы сабака чытаў кнігу."},
         {kBelarusian, "Новы сабака чытаў кнігу.", "Новая собака читала книгу."},
+        // so over the subject's genitive or a prepositional phrase
+        {kBelarusian, "Сабака брата чытаў.", "Собака брата читала."},
+        {kRussian, "Собака с братом читала книгу.", "Сабака з братам чытаў кнігу."},
+        // but not past a bracket
+        {kBelarusian, "Сабака (не чытаў).", "Собака (не читал)."},
         // the gendered numerals follow the head's gender in the target
         {kRussian, "две книги", "дзве кнігі"},
         {kRussian, "два дома", "два дамы"},
@@ -65,6 +70,16 @@ TEST_F(SentenceTranslation, GrammarCarriesOverWhereTheLanguagesDiffer) {
         {kRussian, "два брата", "два браты"},
         {kRussian, "два новых брата", "два новыя браты"},
         {kBelarusian, "два новыя браты", "два новых брата"},
+        // so after a number in digits ending in 2-4, but not 12-14
+        {kRussian, "3 брата", "3 браты"},
+        {kRussian, "22 новых брата", "22 новыя браты"},
+        {kBelarusian, "(3 новыя браты)", "(3 новых брата)"},
+        {kBelarusian, "дзве новыя кнігі", "две новые книги"},
+        {kRussian, "две новые книги", "дзве новыя кнігі"},
+        {kRussian, "12 братьев", "12 братоў"},
+        // a number after a noun labels it, and a year names one
+        {kRussian, "Дом 3 брата", "Дом 3 брата"},
+        {kRussian, "2024 года", "2024 года"},
         // я agrees with a feminine verb through its twin
         {kRussian, "я читала", "я чытала"},
         // capitals as in the source
@@ -231,6 +246,9 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // adverbs between, but an adjective before a noun is that noun's
         {kBelarusian, "Сабака новы.", "Собака новая."},
         {kBelarusian, "Сабака не новы.", "Собака не новая."},
+        // and over the subject's genitive or a prepositional phrase
+        {kBelarusian, "Сабака брата новы.", "Собака брата новая."},
+        {kBelarusian, "Сабака з братам новы.", "Собака с братом новая."},
         {kBelarusian, "Сабака новы брат.", "Собака новый брат."},
         {kBelarusian, "Кнігі, дом, чыталі новы.", "Книги, дом, читали новы."},
         // a participle as a predicate is short in Russian, an adjective not
@@ -264,6 +282,16 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         SCOPED_TRACE(c.source);
         EXPECT_EQ(Translate(c.from, c.source), c.translation);
     }
+}
+
+TEST_F(SentenceTranslation, RussianOIsPraBeforeANounPhraseThoughAbKeepsItsCase) {
+    constexpr int32_t kAb = 900;  // above the test dictionary's numbers
+    AddRow(m.WordsTable(kBelarusian), {{WordsField::No, kAb},
+                                       {WordsField::Osnova, W("аб")},
+                                       {WordsField::EtalonNo, int32_t{-1}},
+                                       {WordsField::Tag, int32_t{128}}});  // governs the locative
+    AddRow(m.tblTrans(), {{TransField::RusNo, int32_t{15}}, {TransField::BelNo, kAb}, {TransField::Tag, int32_t{10}}});
+    EXPECT_EQ(Translate(kRussian, "о новом доме"), "пра новы дом");
 }
 
 TEST_F(SentenceTranslation, QuotesAndDashesAreTheTargetsOwn) {
