@@ -2,7 +2,9 @@
 
 #include "import/AspectCorrections.h"
 #include "import/AttTransducer.h"
+#include "import/BelarusianNeuterPast.h"
 #include "import/BelarusianParticiples.h"
+#include "import/BelarusianPluralStems.h"
 #include "import/BelarusianReflexives.h"
 #include "import/CuratedPairs.h"
 #include "import/DictionaryBuilder.h"
@@ -15,6 +17,7 @@
 #include "import/Lexemes.h"
 #include "import/LinkCollector.h"
 #include "import/ModelWords.h"
+#include "import/PluralOnlyNouns.h"
 #include "import/RussianJotNouns.h"
 #include "import/SpecialEntries.h"
 #include "import/Supplement.h"
@@ -140,11 +143,14 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         auto be = ReadGenerator(o, "rus-bel.autogen", kBelarusian, report);
         clock.Step("read the Belarusian generator");
         RepairBelarusianParticiples(be, report);
+        RepairBelarusianNeuterPast(be, report);
+        RepairBelarusianPluralStems(be, report);
         RepairBelarusianReflexives(be, report);
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         ApplyAspectCorrections(aspects[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
         ApplyVerbCases(verbCases[kBelarusian], be, report);
+        MarkPluralOnlyNouns(be, report);
         lemmas[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
     clock.Step("Belarusian words and paradigms");
@@ -156,6 +162,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         ApplyAspectCorrections(aspects[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
         ApplyVerbCases(verbCases[kRussian], ru, report);
+        MarkPluralOnlyNouns(ru, report);
         lemmas[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }
     clock.Step("Russian words and paradigms");

@@ -66,6 +66,18 @@ void RepairRussianNoun(const TLexeme& w, TFormTable& t, TImportReport& report) {
 void RepairBelarusianParticiple(TFormTable& t, TImportReport& report) {
     constexpr int kMasculineNominative = 1, kFeminineNominative = 2, kNeuterNominative = 3, kPluralNominative = 4;
     constexpr int kFeminineGenitive = 6, kFeminineDative = 10;
+    // Verbs in -віць get a second, garbled participle beside the right one
+    // (выяўлены, выяяленены): it goes, and leaves room for the short forms.
+    const std::string garbled("яленен"_cp1251);
+    for (auto& [main, alt] : t) {
+        const bool mainGarbled = main.find(garbled) != std::string::npos;
+        const bool altGarbled = alt.find(garbled) != std::string::npos;
+        if (!mainGarbled && !altGarbled) continue;
+        if (mainGarbled && !alt.empty() && !altGarbled) main = alt;
+        if (mainGarbled && main.find(garbled) != std::string::npos) continue;  // nothing better to keep
+        alt.clear();
+        report.Count("repaired", "Belarusian participle: garbled variant of a -віць verb dropped");
+    }
     std::string& neuter = t[kNeuterNominative - 1].first;
     std::string& genitive = t[kFeminineGenitive - 1].first;
     const std::string& dative = t[kFeminineDative - 1].first;
@@ -94,6 +106,21 @@ void RepairBelarusianParticiple(TFormTable& t, TImportReport& report) {
         alt = text;
         report.Count("repaired", "Belarusian passive participle: short form added");
     }
+}
+
+// Belarusian participles come with the animate accusative plural (адкрытых)
+// for the inanimate one too, so "адкрытыя файлы" has no form to be written
+// with: the inanimate one is the nominative, as in every adjective, and the
+// animate one stays beside it.
+void RepairBelarusianAccusativePlural(TFormTable& t, TImportReport& report) {
+    constexpr int kPluralNominative = 4, kPluralGenitive = 8, kPluralAccusative = 16;
+    auto& [main, alt] = t[kPluralAccusative - 1];
+    const std::string& nominative = t[kPluralNominative - 1].first;
+    const std::string& genitive = t[kPluralGenitive - 1].first;
+    if (nominative.empty() || (!main.empty() && main != genitive)) return;
+    if (alt.empty()) alt = main;
+    main = nominative;
+    report.Count("repaired", "Belarusian participle: inanimate accusative plural equal to the genitive");
 }
 
 // Belarusian feminine instrumentals in -й have an equal variant in -ю
@@ -282,6 +309,7 @@ TFormTable FormTableOf(int lang, const TLexeme& lexeme, TImportReport& report) {
         if (f.Fallback) Place(table, f, report);
     if (lang == kRussian && lexeme.Kind == kNoun) RepairRussianNoun(lexeme, table, report);
     if (lang == kBelarusian && lexeme.Participle.ends_with("pasv")) RepairBelarusianParticiple(table, report);
+    if (lang == kBelarusian && !lexeme.Participle.empty()) RepairBelarusianAccusativePlural(table, report);
     if (lang == kBelarusian) AddBelarusianInstrumentalVariant(lexeme, table, report);
     if (lang == kRussian && !lexeme.Participle.empty()) RepairGluedEndings(table, report);
     if (lang == kRussian && lexeme.Kind == kAdjective && lexeme.Participle.empty()) {

@@ -12,7 +12,10 @@ namespace {
 constexpr std::size_t kKeyLetters = 4;
 
 constexpr std::array kRuEndings = {"ться"_cp1251, "тись"_cp1251, "чься"_cp1251, "ть"_cp1251, "ти"_cp1251, "чь"_cp1251};
-constexpr std::array kBeEndings = {"цца"_cp1251, "ціся"_cp1251, "чыся"_cp1251, "ць"_cp1251, "ці"_cp1251, "чы"_cp1251};
+// The г, к before -чы is the stem's own (стрыгчы, стрыгу), which Russian
+// merges into the ч (стричь): cut with the ending.
+constexpr std::array kBeEndings = {"цца"_cp1251, "ціся"_cp1251, "гчыся"_cp1251, "кчыся"_cp1251, "чыся"_cp1251,
+                                   "ць"_cp1251,  "ці"_cp1251,   "гчы"_cp1251,   "кчы"_cp1251,   "чы"_cp1251};
 constexpr std::string_view kDropped = "аоуыэеёиіяюўвйьъ'"_cp1251;
 
 std::string_view Stem(std::string_view infinitive, bool russian) {

@@ -4,12 +4,16 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "import/SpellingCorrespondence.h"
 #include "import/VerbBlockingKey.h"
 #include "import/VerbFalseFriends.h"
+#include "ground/Cp1251Literal.h"
+#include "morphology/WordKind.h"
 
 namespace kunimor::import {
 
@@ -28,6 +32,24 @@ std::string BucketOf(const TLemma& word, bool russian) {
            VerbBlockingKey(word.Lemma, russian);
 }
 
+// The infinitives of verbs whose stem ends in г or к (печь, пекут; стричь,
+// стригут) end in -чь in Russian and in -чы, -гчы, -кчы in Belarusian
+// (пячы, стрыгчы): an ending the few such learning pairs cannot teach, so
+// it is cut off both sides before the stems are compared. Other words
+// come back as they are.
+std::pair<std::string_view, std::string_view> ComparedInfinitives(const TLemma& ru, const TLemma& be) {
+    std::string_view ruText = ru.Lemma, beText = be.Lemma;
+    if (!IsVerb(ru.Kind)) return {ruText, beText};
+    for (const auto& [ruEnding, beEnding] : {std::pair{"чься"_cp1251, "чыся"_cp1251}, std::pair{"чь"_cp1251, "чы"_cp1251}}) {
+        if (!ruText.ends_with(ruEnding) || !beText.ends_with(beEnding)) continue;
+        ruText.remove_suffix(ruEnding.size());
+        beText.remove_suffix(beEnding.size());
+        if (beText.ends_with("г"_cp1251) || beText.ends_with("к"_cp1251)) beText.remove_suffix(1);
+        break;
+    }
+    return {ruText, beText};
+}
+
 // Mean cost per Russian letter over the infinitive and the probe forms both
 // verbs have, or nothing when some spelling is beyond the ceiling.
 std::optional<double> PairScore(const TSpellingCorrespondence& spelling, const TLemma& ru, const TLemma& be,
@@ -35,7 +57,8 @@ std::optional<double> PairScore(const TSpellingCorrespondence& spelling, const T
     const auto relativeCost = [&](const std::string& ruText, const std::string& beText) {
         return spelling.Distance(ruText, beText) / static_cast<double>(ruText.size());
     };
-    double total = relativeCost(ru.Lemma, be.Lemma);
+    const auto [ruInfinitive, beInfinitive] = ComparedInfinitives(ru, be);
+    double total = spelling.Distance(ruInfinitive, beInfinitive) / static_cast<double>(ru.Lemma.size());
     if (total > ceiling) return std::nullopt;
     int compared = 1;
     for (std::size_t k = 0; k < ru.ProbeForms.size() && k < be.ProbeForms.size(); ++k) {

@@ -9,6 +9,7 @@
 #include "ground/Direction.h"
 #include "ground/Language.h"
 #include "ground/LetterCase.h"
+#include "morphology/FormCodes.h"
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 #include "translator/PhraseFinders.h"
@@ -62,6 +63,12 @@ void PreferGenitiveAfterNumerals() {
         RemoveWordForms(el->Readings, [](const TWordForm& f) {
             return f.Kind == kNoun && (f.Form == kNounNomPl || f.Form == kNounAccPl);
         });
+        // A numeral counts a noun that has a singular (пять часов: час, not часы).
+        const auto countable = [](const TWordForm& f) {
+            return f.Kind == kNoun && f.Form == kNounGenPl && f.RodChislo != kPlural;
+        };
+        if (AnyReading(el, countable))
+            RemoveWordForms(el->Readings, [](const TWordForm& f) { return f.Kind == kNoun && f.RodChislo == kPlural; });
     }
 }
 

@@ -89,6 +89,16 @@ TEST(VerbInductionTest, PairsCognatesOfTheSameAspectOnly) {
     EXPECT_EQ(data.Induced(), (TPairs{{"читать", "чытаць"}, {"любить", "любіць"}}));
 }
 
+// Russian -чь is Belarusian -чы, with the stem's г or к before it where the
+// present shows one (стрыгу): the ending is no spelling of the stem. The
+// infinitives alone (no probe forms) show it.
+TEST(VerbInductionTest, PairsVerbsInChWithTheirBelarusianChy) {
+    TInductionFixture data;
+    for (const char* ru : {"стричь", "помочь", "увлечься"}) data.AddRu({ru, 4, "", ""});
+    for (const char* be : {"стрыгчы", "памагчы", "ухапіцца"}) data.AddBe({be, 4, "", ""});  // ухапіцца: no cognate
+    EXPECT_EQ(data.Induced(), (TPairs{{"стричь", "стрыгчы"}, {"помочь", "памагчы"}}));
+}
+
 TEST(VerbInductionTest, KindOfAPairIsTheAspectOfItsVerbs) {
     TInductionFixture data;
     data.AddRu({"прочитать", 3, "прочитает", "прочитал"});

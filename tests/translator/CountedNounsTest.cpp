@@ -83,3 +83,29 @@ TEST(CountedNouns, AfterAFractionOrRussianDigitsOfTwoToFourTheNounIsTheGenitiveS
         EXPECT_EQ(Kept(c.Lang, c.Text, {Noun(1, 2, 2), Noun(1, 7, 2), Noun(1, 10, 2)}), c.Kept);
     }
 }
+
+// часов is of час and of the plural-only часы: counted, it is of час; a
+// plural-only noun with no rival stays (пяць сутак).
+TEST(CountedNouns, ANumeralCountsTheNounWithASingular) {
+    struct TCase {
+        const char* Text;
+        std::vector<kunimor::TWordForm> Readings;
+        std::vector<int32_t> Kept;  // word numbers
+    } const cases[] = {
+        {"пять часов", {Noun(1, 8, 4), Noun(2, 8, 1)}, {2}},
+        {"пять суток", {Noun(1, 8, 4)}, {1}},
+        {"мои часов", {Noun(1, 8, 4), Noun(2, 8, 1)}, {1, 2}},  // not counted
+    };
+    const int savedSource = SourceLang;
+    SourceLang = kRussian;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ElementBuilder els(c.Text);
+        for (const TWordForm& f : c.Readings) els.With(1, {f});
+        PreferGenitiveAfterNumerals();
+        std::vector<int32_t> kept;
+        for (const TWordForm* f = els[1]->Readings; f; f = f->Next) kept.push_back(f->WordNo);
+        EXPECT_EQ(kept, c.Kept);
+    }
+    SourceLang = savedSource;
+}
