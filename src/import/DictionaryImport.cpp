@@ -18,9 +18,11 @@
 #include "import/LinkCollector.h"
 #include "import/ModelWords.h"
 #include "import/PluralOnlyNouns.h"
+#include "import/RussianJotNouns.h"
 #include "import/SpecialEntries.h"
 #include "import/Supplement.h"
 #include "import/TransducerText.h"
+#include "import/VerbCases.h"
 #include "import/VerbInduction.h"
 #include "ground/Language.h"
 #include "dictionary/Schema.h"
@@ -117,6 +119,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     std::vector<TModelWord> modelWords[2];
     std::vector<TFormCorrection> corrections[2];
     std::vector<TAspectCorrection> aspects[2];
+    std::vector<TVerbCase> verbCases[2];
     for (const auto& file : SupplementFiles(o.SupplementFile)) {
         if (auto words = ReadModelWords(file.string())) {
             auto& into = modelWords[words->Lang];
@@ -127,6 +130,9 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         } else if (auto verbs = ReadAspectCorrections(file.string())) {
             auto& into = aspects[verbs->Lang];
             into.insert(into.end(), verbs->Rows.begin(), verbs->Rows.end());
+        } else if (auto governed = ReadVerbCases(file.string())) {
+            auto& into = verbCases[governed->Lang];
+            into.insert(into.end(), governed->Rows.begin(), governed->Rows.end());
         } else {
             pairFiles.push_back(file);
         }
@@ -143,6 +149,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
         ApplyFormCorrections(corrections[kBelarusian], be, report);
         ApplyAspectCorrections(aspects[kBelarusian], be, report);
         AddModelWords(kBelarusian, modelWords[kBelarusian], be, report);
+        ApplyVerbCases(verbCases[kBelarusian], be, report);
         MarkPluralOnlyNouns(be, report);
         lemmas[kBelarusian] = AddGeneratorWords(builder, kBelarusian, be, prepositions, report);
     }
@@ -150,9 +157,11 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     {
         auto ru = ReadGenerator(o, "bel-rus.autogen", kRussian, report);
         clock.Step("read the Russian generator");
+        RepairRussianJotNouns(ru, report);
         ApplyFormCorrections(corrections[kRussian], ru, report);
         ApplyAspectCorrections(aspects[kRussian], ru, report);
         AddModelWords(kRussian, modelWords[kRussian], ru, report);
+        ApplyVerbCases(verbCases[kRussian], ru, report);
         MarkPluralOnlyNouns(ru, report);
         lemmas[kRussian] = AddGeneratorWords(builder, kRussian, ru, prepositions, report);
     }
@@ -161,7 +170,7 @@ TImportReport ImportDictionary(const TImportOptions& o, std::ostream& log) {
     TCuratedPairs curated(report);
     curated.AddBilingual(TransducerText(o.SourceDir, "bel-rus.autobil"), kBelarusian);
     curated.AddBilingual(TransducerText(o.SourceDir, "rus-bel.autobil"), kRussian);
-    TLinkCollector links(builder, report);
+    TLinkCollector links(builder, prepositions, report);
     for (const TCuratedPair& p : curated.Pairs()) links.AddCurated(p);
     AddAbbreviations(curated.Pairs(), builder.Tbl(TableId::Abbr), report);
     clock.Step("bilingual pairs");

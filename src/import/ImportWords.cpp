@@ -1,6 +1,7 @@
 #include "import/ImportWords.h"
 
 #include "import/SpecialEntries.h"
+#include "ground/Cp1251Literal.h"
 #include "import/WordParadigm.h"
 #include "ground/Language.h"
 #include "morphology/WordKind.h"
@@ -13,11 +14,26 @@ namespace kunimor::import {
 namespace {
 
 constexpr int16_t kProperNameTag = 1 << 3;
-constexpr int16_t kAccusativeAfterVerbTag = 4 << 1;
+constexpr int kAccusative = 4, kInstrumental = 5;
+
+// A reflexive verb takes no accusative object: a noun phrase right after it
+// is its agent or instrument (падтрымліваецца аб'ектам, пользуется словарём).
+bool IsReflexiveLemma(const std::string& lemma) {
+    const auto endsWith = [&lemma](std::string_view end) { return lemma.size() > end.size() && lemma.ends_with(end); };
+    return endsWith("ся"_cp1251) || endsWith("сь"_cp1251) || endsWith("цца"_cp1251);
+}
+
+int16_t VerbTag(const TLexeme& w) {
+    const int objectCase = w.ObjectCase          ? w.ObjectCase
+                           : IsReflexiveLemma(w.Lemma) ? kInstrumental
+                           : w.Transitive            ? kAccusative
+                                                     : 0;
+    return static_cast<int16_t>(objectCase << 1);
+}
 
 int16_t WordTag(const TLexeme& w) {
     if (w.Kind == kNoun && w.ProperName) return kProperNameTag;
-    if (IsVerb(w.Kind) && w.Transitive) return kAccusativeAfterVerbTag;
+    if (IsVerb(w.Kind)) return VerbTag(w);
     return 0;
 }
 

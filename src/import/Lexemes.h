@@ -21,6 +21,7 @@ struct TLexeme {
     bool Animate = false;
     bool ProperName = false;
     bool Transitive = false;  // Russian verbs marked tv take the accusative
+    int ObjectCase = 0;       // verbs: the case of the object when the supplement gives one
     std::string Participle;   // the participle type of an adjective-kind word made of a verb's participle forms
     struct TForm {
         uint8_t Form;

@@ -202,12 +202,14 @@ void TLinkCollector::AddInduced(const TLemmaPair& p) {
 }
 
 // A function word the supplement names but the generator lacks (Belarusian
-// гэта as the pronoun) needs no paradigm: it is added as it is written.
+// гэта as the pronoun, Russian ко) needs no paradigm: it is added as it is
+// written, with the cases it governs as a preposition.
 void TLinkCollector::AddMissingFunctionWord(int lang, const std::string& word) {
     if (word.find_first_of(" -") != std::string::npos) return;
     for (const auto& w : builder_.WordsOfLemma(lang, word))
         if (w.Kind == kUnchangeable) return;
-    builder_.IndexLemma(lang, word, kUnchangeable, 0, builder_.AddWord(lang, word, -1, 0));
+    builder_.IndexLemma(lang, word, kUnchangeable, 0,
+                        builder_.AddWord(lang, word, -1, PrepositionTag(prepositions_, lang, word)));
     report_.Count("taken", std::string(lang == kRussian ? "Russian" : "Belarusian") + " function words from the supplement");
 }
 

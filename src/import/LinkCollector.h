@@ -12,6 +12,7 @@
 #include "import/ImportReport.h"
 #include "import/ImportTypes.h"
 #include "import/PhraseCollocations.h"
+#include "import/PrepositionCases.h"
 
 namespace kunimor::import {
 
@@ -31,8 +32,9 @@ namespace kunimor::import {
 // the core's translations win whatever the open data said.
 class TLinkCollector {
 public:
-    TLinkCollector(TDictionaryBuilder& builder, TImportReport& report)
-        : builder_(builder), report_(report), phrases_(builder, report) {}
+    // A function word the supplement adds governs the cases prepositions lists for it.
+    TLinkCollector(TDictionaryBuilder& builder, const TPrepositionCases& prepositions, TImportReport& report)
+        : builder_(builder), prepositions_(prepositions), report_(report), phrases_(builder, report) {}
 
     void AddCurated(const TCuratedPair& pair);
     void AddInduced(const TLemmaPair& pair);
@@ -78,6 +80,7 @@ private:
              Change change);
 
     TDictionaryBuilder& builder_;
+    const TPrepositionCases& prepositions_;
     TImportReport& report_;
     TPhraseCollocations phrases_;
     std::map<std::pair<int32_t, int32_t>, TLink> links_;

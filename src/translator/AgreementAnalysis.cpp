@@ -61,11 +61,18 @@ bool PreferLocativeSingular(TBelModule& module, unsigned cases, TWordEl* head, T
         return f.Kind == kNoun && IsNominalReading(f) && f.Case == kLocative && f.Gender != kPlural;
     };
     if (!AnyReading(head, locativeSingular) || IsAnimateNoun(module, head)) return false;
-    // A word that does not decline is in the place too (в кафе: у кавярні).
+    // A word that does not decline is in the place too (в кафе: у кавярні);
+    // so is a Belarusian one whose form only meets another word's accusative
+    // (у парку: in the park, not into the parka). A Russian locative in -у
+    // is a rare word's (в базу: into the base, not in the баз).
     const bool indeclinable = IndeclinableReadings(module, head);
-    return RemoveReadings(head, [indeclinable](const TWordForm& f) {
+    const auto placeWord = [head, &locativeSingular](int32_t word) {
+        return SourceLang != kBelarusian ||
+               AnyReading(head, [&](const TWordForm& l) { return locativeSingular(l) && l.WordNo == word; });
+    };
+    return RemoveReadings(head, [&](const TWordForm& f) {
         return f.Kind == kNoun && IsNominalReading(f) &&
-               (f.Case == 2 || (f.Case == 4 && (f.Gender == kPlural || indeclinable)));
+               (f.Case == 2 || (f.Case == 4 && (f.Gender == kPlural || indeclinable || !placeWord(f.WordNo))));
     });
 }
 
@@ -215,6 +222,7 @@ void AnalyseAgreement(TBelModule& module) {
     ReadDemonstrativeGeta(module);
     ReadEtoBeforeOtherWords();
     ChooseImperativeOrFuture(module);
+    ChoosePastAfterSubject();
     PreferGenitiveAfterNumerals();
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();

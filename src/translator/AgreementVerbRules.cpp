@@ -66,17 +66,26 @@ bool IsAlsoUnchangeable(TBelModule& module, const TWordEl* el) {
     return UnchangeableNo(module, SourceLang, LowerCaseCyr(WrittenText(*el))) != 0;
 }
 
-// A lone verb with a subject of the third person is not an infinitive,
-// where one form is both (знаходзіцца: to be, is).
-bool DropLoneInfinitive(TBelModule& module, TWordEl* subject, unsigned genders, const TVerbGroup& group,
-                        TWordEl* lastVerb) {
+// A verb with a subject of the third person is not an infinitive, where one
+// form is both (знаходзіцца: to be, is); of several verbs after their
+// subject, the first is the one with the person (брат марыць стаць: dreams
+// to become), when the others can be infinitives.
+bool DropInfinitiveWithSubject(TBelModule& module, TWordEl* subject, unsigned genders, const TVerbGroup& group,
+                               TWordEl* lastVerb) {
     constexpr int kThirdSingular = 6;
     constexpr int kThirdPlural = 7;
     const auto nominative = [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; };
-    if (group.VerbCount != 1 || IsPersonalPronoun(module, subject) || !AnyReading(subject, nominative) ||
-        IsAlsoUnchangeable(module, subject))
+    const auto infinitive = [](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == 1; };
+    if (IsPersonalPronoun(module, subject) || !AnyReading(subject, nominative) || IsAlsoUnchangeable(module, subject))
         return false;
     const bool subjectFirst = subject->StartPos < lastVerb->StartPos;
+    TWordEl* finite = lastVerb;
+    if (group.VerbCount != 1) {
+        if (!subjectFirst) return false;
+        finite = group.Bound ? group.Bound->Next : ElementList;
+        for (const TWordEl* el = finite->Next; el && el != lastVerb->Next; el = el->Next)
+            if (el->Role == kVerbRole && !AnyReading(el, infinitive)) return false;
+    }
     const TWordEl* last = subjectFirst ? lastVerb : subject;
     for (const TWordEl* el = subjectFirst ? subject : lastVerb; el && el != last; el = el->Next)
         if (LineBreakAfter(el)) return false;
@@ -85,8 +94,8 @@ bool DropLoneInfinitive(TBelModule& module, TWordEl* subject, unsigned genders, 
         if ((genders >> g) & 1) forms |= 1u << kThirdSingular;
     if ((genders >> kPlural) & 1) forms |= 1u << kThirdPlural;
     const auto personal = [forms](const TWordForm& f) { return IsVerb(f.Kind) && ((forms >> BaseVerbForm(f.Form)) & 1); };
-    if (!AnyReading(lastVerb, personal)) return false;
-    return RemoveReadings(lastVerb, [](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == 1; });
+    if (!AnyReading(finite, personal)) return false;
+    return RemoveReadings(finite, infinitive);
 }
 
 // A Belarusian reflexive verb, whose infinitive and third person singular
@@ -213,7 +222,7 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
     const TSubject subject = FindSubject(module, group, lastVerb);
     const bool agrees = subject.Match == TSubjectMatch::Agrees;
     if (agrees && subject.BeforeVerbs) {
-        removed |= DropLoneInfinitive(module, subject.Head, subject.Genders, group, lastVerb);
+        removed |= DropInfinitiveWithSubject(module, subject.Head, subject.Genders, group, lastVerb);
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= RestrictPredicate(lastVerb, subject.Genders);
         removed |= DropAround(module, subject.Bound, lastVerb->Next, false, sweep);
@@ -222,7 +231,7 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
         removed |= RestrictSubjectAndGroup(subject, group, lastVerb);
         removed |= DropAround(module, group.Bound, subject.Head->Next, false, sweep);
     } else if (agrees && WrittenReflexive(*lastVerb) &&
-               DropLoneInfinitive(module, subject.Head, subject.Genders, group, lastVerb)) {
+               DropInfinitiveWithSubject(module, subject.Head, subject.Genders, group, lastVerb)) {
         // A reflexive verb takes no object in the nominative: the noun after
         // it is its subject (дзе знаходзіцца файл).
         removed = true;
@@ -240,7 +249,7 @@ bool ApplySubjectVerbRule(TBelModule& module, const TVerbGroup& group, TWordEl* 
             unsigned genders = 0;
             for (const TWordForm* f = pronoun->Readings; f; f = f->Next)
                 if (IsNominalReading(*f) && f->Case == 1) genders |= 1u << f->Gender;
-            removed |= DropLoneInfinitive(module, pronoun, genders, group, lastVerb);
+            removed |= DropInfinitiveWithSubject(module, pronoun, genders, group, lastVerb);
             // With its subject named, the noun after the verb is its object
             // (ён зрабіў справаздачу), not a second nominative.
             removed |= RestrictObjectAfter(module, lastVerb);

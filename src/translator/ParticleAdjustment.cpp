@@ -1,5 +1,6 @@
 #include "translator/ParticleAdjustment.h"
 
+#include <algorithm>
 #include <span>
 
 #include "dictionary/BelModule.h"
@@ -34,6 +35,16 @@ bool TakesRussianO(char preposition, const std::string& next) {
     for (std::string_view start : settled)
         if (next.starts_with(start)) return true;
     return false;
+}
+
+constexpr CharSet kRusVowelsStartingO{"аиоуэ"_cp1251};
+constexpr std::string_view kTakingObo[] = {"мне"_cp1251, "всё"_cp1251, "все"_cp1251, "всех"_cp1251, "всем"_cp1251};
+
+// Russian о is об before a vowel (об ошибке) and обо before мне and the
+// forms of всё that usage settled so (обо мне, обо всём).
+std::string_view RussianO(const std::string& next) {
+    if (std::find(std::begin(kTakingObo), std::end(kTakingObo), next) != std::end(kTakingObo)) return "обо"_cp1251;
+    return !next.empty() && kRusVowelsStartingO.Contains(next[0]) ? "об"_cp1251 : "о"_cp1251;
 }
 
 // The text of the word after el when only a space stands between.
@@ -91,6 +102,8 @@ private:
             el->Text = std::string(1, a);
             const std::string* next = NextText(el);
             if (next && TakesRussianO(a, LowerCaseCyr(*next))) el->Text += U'о'_cp1251;
+        } else if (word == Target("о"_cp1251)) {
+            if (const std::string* next = NextText(el)) el->Text = std::string(RussianO(LowerCaseCyr(*next)));
         } else if (Is(word, "ж"_cp1251, "же"_cp1251)) {
             el->Text = "же"_cp1251;
         } else if (Is(word, "б"_cp1251, "бы"_cp1251)) {

@@ -50,6 +50,7 @@ struct TQuietLookups {
 // The forms a verb of the second conjugation writes alike: положите,
 // зачыніце; and the nominative of вы.
 constexpr int kFuturePluralForm = 5;
+constexpr int kImperativeSingularForm = 14;
 constexpr int kImperativePluralForm = 15;
 constexpr int kYouPluralForm = 7;
 constexpr int kPastMasculineForm = 9;
@@ -270,8 +271,16 @@ void PreferPersonalPronouns(const TBelModule& module) {
     const auto personal = [&module](const TWordForm& f) {
         return f.WordNo == module.SrcYaWordNo || f.WordNo == module.SrcTyWordNo;
     };
-    for (TWordEl* el = ElementList; el; el = el->Next)
-        if (AnyReading(el, personal)) RemoveWordForms(el->Readings, [](const TWordForm& f) { return IsVerb(f.Kind); });
+    // In the nominative the generator keeps some pronouns as words of their
+    // own (вы), which are no other noun.
+    const auto oblique = [&personal](const TWordForm& f) { return personal(f) && f.Case != 1; };
+    for (TWordEl* el = ElementList; el; el = el->Next) {
+        if (!AnyReading(el, personal)) continue;
+        const bool nounsGo = AnyReading(el, oblique);
+        RemoveWordForms(el->Readings, [&](const TWordForm& f) {
+            return IsVerb(f.Kind) || (nounsGo && f.Kind == kNoun && !personal(f));
+        });
+    }
 }
 
 void PreferVerbsToShortForms() {
@@ -552,6 +561,25 @@ void ChooseImperativeOrFuture(const TBelModule& module) {
         const int dropped = youPlural ? kImperativePluralForm : kFuturePluralForm;
         RemoveWordForms(el->Readings, [dropped](const TWordForm& f) { return IsVerb(f.Kind) && BaseVerbForm(f.Form) == dropped; });
     }
+}
+
+void ChoosePastAfterSubject() {
+    const auto imperative = [](const TWordForm& f) {
+        const int form = BaseVerbForm(f.Form);
+        return IsVerb(f.Kind) && (form == kImperativeSingularForm || form == kImperativePluralForm);
+    };
+    const auto past = [](const TWordForm& f) {
+        const int form = BaseVerbForm(f.Form);
+        return IsVerb(f.Kind) && form >= kPastMasculineForm && form <= kPastPluralForm;
+    };
+    // A word that may be a function word (як: how, or a yak) names no subject.
+    const auto subject = [](TWordEl* el) {
+        return el && SepAfter(el) == ' ' && !(KindSetOf(el) & ~kNominalKinds) &&
+               AnyReading(el, [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; });
+    };
+    for (TWordEl* el = ElementList; el; el = el->Next)
+        if (subject(el->Prev) && AnyReading(el, imperative) && AnyReading(el, past))
+            RemoveWordForms(el->Readings, imperative);
 }
 
 }  // namespace kunimor

@@ -41,8 +41,8 @@ void FilterCapitals();
 // adverb written with a hyphen prefix) is kept only where the hyphen is.
 void FilterHyphenForms();
 
-// A form of a personal pronoun is never a verb written alike (мне: me,
-// not crumples).
+// A form of a personal pronoun is never a verb or another noun written
+// alike (мне: me, not crumples; нам: us, not the deputy's short name).
 void PreferPersonalPronouns(const TBelModule& module);
 
 // A short adjective form written like a past verb form is the verb (дал,
@@ -86,5 +86,10 @@ void ChooseCostOrStand(TBelModule& module);
 // A verb form that is both the second person plural and the imperative
 // (положите) is the imperative unless the piece says вы.
 void ChooseImperativeOrFuture(const TBelModule& module);
+
+// A verb form that is both an imperative and a past form (Belarusian стаў:
+// put! of ставіць, stood of стаць) is the past right after a word in the
+// nominative: an imperative names no subject before it (ён стаў).
+void ChoosePastAfterSubject();
 
 }  // namespace kunimor

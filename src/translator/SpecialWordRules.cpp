@@ -260,8 +260,11 @@ void TSpecialWords::ChooseByGovernedCase(TWordEl* el) {
     const bool number = NumberFollows(el);
     const int c = number ? SingleCase(r->PrepCases) : PhraseCase(el);
     if (c == 0 || !((r->PrepCases >> c) & 1)) return;
-    // Russian о chooses by a rule of its own (о работе: пра працу).
+    // Russian о chooses by a rule of its own (о работе: пра працу); Belarusian
+    // пра is written о in Russian, which takes the prepositional (пра працу:
+    // о работе), not про, which keeps the accusative but is colloquial.
     if (SourceLang == kRussian && r->WordNo == Source("о"_cp1251)) return;
+    if (SourceLang == kBelarusian && r->WordNo == Source("пра"_cp1251)) return;
     if (sourceDa_ < 0) sourceDa_ = UnchangeableNo(module_, SourceLang, "да"_cp1251, true);
     if (!number) {
         // Towards a person each language says it its own way (да сяброў: к

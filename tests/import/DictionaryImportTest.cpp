@@ -389,6 +389,50 @@ TEST_F(DictionaryImportTest, APluralOnlyNounTranslatesTheOthersSingular) {
     });
 }
 
+// A preposition the generator lacks comes from the supplement with the
+// cases the preposition list gives it, so its phrase changes case.
+TEST_F(DictionaryImportTest, ASupplementPrepositionGovernsItsCases) {
+    std::ofstream(dir.Path() / "supplement.tsv") << "ко\tда\tfunc\t0\n";
+    std::ofstream(dir.Path() / "prepositions.tsv") << "ru\tко\tdat\nbe\tда\tgen\n";
+    options.PrepositionFile = dir.Path() / "prepositions.tsv";
+    ImportDictionary(options, log);
+    ExpectTranslations({{kRussian, "ко книге", "да кнігі"}});
+}
+
+// Belarusian сябрам is both the instrumental singular and the dative
+// plural: the verb before it tells which, by the supplement's case or, for
+// a reflexive verb, the instrumental.
+TEST_F(DictionaryImportTest, AVerbGovernsTheCaseOfTheNounAfterIt) {
+    WriteAtt(source / "rus-bel.autogen.att",
+             {{"сябар<n><m><aa><sg><nom>", "сябар"}, {"сябар<n><m><aa><sg><ins>", "сябрам"},
+              {"сябар<n><m><aa><pl><nom>", "сябры"}, {"сябар<n><m><aa><pl><dat>", "сябрам"},
+              {"стаць<vblex><perf><inf>", "стаць"}, {"стаць<vblex><perf><past><m><sg>", "стаў"},
+              {"дапамагаць<vblex><impf><inf>", "дапамагаць"}, {"дапамагаць<vblex><impf><pres><p3><sg>", "дапамагае"},
+              {"карыстацца<vblex><impf><inf>", "карыстацца"}, {"карыстацца<vblex><impf><pres><p3><sg>", "карыстаецца"}});
+    WriteAtt(source / "bel-rus.autogen.att",
+             {{"друг<n><m><aa><sg><nom>", "друг"}, {"друг<n><m><aa><sg><ins>", "другом"},
+              {"друг<n><m><aa><pl><nom>", "друзья"}, {"друг<n><m><aa><pl><dat>", "друзьям"},
+              {"стать<vblex><perf><iv><inf>", "стать"}, {"стать<vblex><perf><iv><past><m><sg>", "стал"},
+              {"помогать<vblex><impf><iv><inf>", "помогать"}, {"помогать<vblex><impf><iv><pres><p3><sg>", "помогает"},
+              {"пользоваться<vblex><impf><iv><inf>", "пользоваться"},
+              {"пользоваться<vblex><impf><iv><pres><p3><sg>", "пользуется"}});
+    WriteAtt(source / "bel-rus.autobil.att", {});
+    WriteAtt(source / "rus-bel.autobil.att", {});
+    const std::filesystem::path folder = dir.Path() / "supplement";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "pairs.tsv") << "друг\tсябар\tnoun\t0\nстать\tстаць\tverb-perf\t0\n"
+                                           "помогать\tдапамагаць\tverb-imperf\t0\n"
+                                           "пользоваться\tкарыстацца\tverb-imperf\t0\n";
+    std::ofstream(folder / "cases-be.tsv") << "cases be\nстаць\tins\n";
+    options.SupplementFile = folder;
+    ImportDictionary(options, log);
+    ExpectTranslations({
+        {kBelarusian, "стаў сябрам", "стал другом"},
+        {kBelarusian, "дапамагае сябрам", "помогает друзьям"},
+        {kBelarusian, "карыстаецца сябрам", "пользуется другом"},
+    });
+}
+
 TEST_F(DictionaryImportTest, AMissingSourceLeavesTheTargetAlone) {
     std::filesystem::remove(source / "bel-rus.autogen.att");
     std::filesystem::create_directories(options.OutDir);

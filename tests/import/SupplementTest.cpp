@@ -2,6 +2,7 @@
 #include "import/AspectCorrections.h"
 #include "import/FormCorrections.h"
 #include "import/ModelWords.h"
+#include "import/VerbCases.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,10 @@ TEST(SupplementTest, RepositorySupplementReads) {
         }
         if (const auto verbs = kunimor::import::ReadAspectCorrections(file.path().string())) {
             EXPECT_FALSE(verbs->Rows.empty()) << file.path();
+            continue;
+        }
+        if (const auto cases = kunimor::import::ReadVerbCases(file.path().string())) {
+            EXPECT_FALSE(cases->Rows.empty()) << file.path();
             continue;
         }
         for (const TSupplementEntry& entry : ReadSupplement(file.path().string())) verbs += kunimor::IsVerb(entry.Kind);

@@ -73,6 +73,10 @@ TEST_F(ParticleAdjustment, ShortWordsTakeTheFormTheirNeighbourAsksFor) {
         {kRussian, "в", "дом", "фрагменте", "в"},
         {kRussian, "в", "дом", "воду", "в"},
         {kRussian, "с", "дом", "днём", "с"},
+        {kRussian, "о", "дом", "ошибке", "об"},
+        {kRussian, "о", "дом", "доме", "о"},
+        {kRussian, "о", "дом", "мне", "обо"},
+        {kRussian, "о", "дом", "всех", "обо"},
         {kRussian, "ж", "дом", "сад", "же"},
         {kRussian, "б", "дом", "сад", "бы"},
     };

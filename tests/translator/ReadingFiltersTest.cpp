@@ -145,6 +145,39 @@ TEST_F(ReadingFilters, TheSecondPersonPluralIsTheImperativeUnlessThePieceSaysVy)
     EXPECT_THAT(forms(els[2]->Readings), ElementsAre(5, 20));
 }
 
+TEST_F(ReadingFilters, APersonalPronounIsNeitherAVerbNorAnotherNounWrittenAlike) {
+    Add(els[0]->Readings, m.SrcYaWordNo, kNoun, 9).Case = 3;  // нам
+    Add(els[0]->Readings, 77, kNoun, 1);                       // нам, the deputy's short name
+    Add(els[0]->Readings, 78, kImperfectiveVerb, 6);
+    Add(els[2]->Readings, 77, kNoun, 1);  // alone, it stays
+    Add(els[3]->Readings, m.SrcTyWordNo, kNoun, 7).Case = 1;  // вы, also a word of its own
+    Add(els[3]->Readings, 79, kNoun, 1).Case = 1;
+    PreferPersonalPronouns(m);
+    EXPECT_THAT(Numbers(els[0]->Readings), ElementsAre(m.SrcYaWordNo));
+    EXPECT_THAT(Numbers(els[2]->Readings), ElementsAre(77));
+    EXPECT_THAT(Numbers(els[3]->Readings), ElementsAre(m.SrcTyWordNo, 79));
+}
+
+TEST_F(ReadingFilters, AnImperativeWrittenLikeAPastFormIsThePastAfterANominative) {
+    const auto give = [&](TWordEl* el) {
+        Add(el->Readings, 40, kImperfectiveVerb, 14);  // стаў: put!
+        Add(el->Readings, 41, kPerfectiveVerb, 9);     // стаў: stood
+    };
+    Add(els[0]->Readings, 50, kNoun, 1).Case = 1;  // ён стаў
+    give(els[1]);
+    Add(els[2]->Readings, 50, kNoun, 2).Case = 2;  // no nominative before
+    give(els[3]);
+    ChoosePastAfterSubject();
+    EXPECT_THAT(Numbers(els[1]->Readings), ElementsAre(41));
+    EXPECT_THAT(Numbers(els[3]->Readings), ElementsAre(40, 41));
+
+    // як: a yak, or the function word "as"
+    Add(els[2]->Readings, 51, kNoun, 1).Case = 1;
+    Add(els[2]->Readings, 52, kUnchangeable, 1);
+    ChoosePastAfterSubject();
+    EXPECT_THAT(Numbers(els[3]->Readings), ElementsAre(40, 41));
+}
+
 TEST_F(ReadingFilters, HyphenFormsStayBeforeAHyphenOnly) {
     for (TWordEl* el : els) {
         Add(el->Readings, 1, kNoun, 13);                   // joining form of a noun

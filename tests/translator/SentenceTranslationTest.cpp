@@ -226,6 +226,8 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         {kBelarusian, "Вучыць брата.", "Учить брата."},
         {kBelarusian, "Ён вучыць.", "Он учит."},
         {kBelarusian, "Новы вучыць.", "Новый учить."},
+        // of several verbs after the subject, the first has the person
+        {kBelarusian, "Брат вучыць чытаць.", "Брат учит читать."},
         // nor is a reflexive one before its subject, which takes no object
         // in the nominative
         {kBelarusian, "Вучыцца брат.", "Учится брат."},
