@@ -189,18 +189,21 @@ bool SweepVerbs(TBelModule& module) {
 // a subject pronoun it agrees with it is the verb (ён сказаў: said, not of
 // sentences; but ты мне: me, not crumples).
 bool ChooseNounOrVerb(TWordEl* el) {
+    const TWordEl* prev = el->Prev;
+    const unsigned subjectForms = prev && SepAfter(el->Prev) == ' ' ? SubjectPronounVerbForms(prev) : 0;
+    // After a subject pronoun it agrees with, such a word is the verb, even
+    // where it is an adverb too (яна стала: became, not constantly).
+    const bool agreesWithPronoun = AnyReading(el, [subjectForms](const TWordForm& f) {
+        return IsVerb(f.Kind) && ((subjectForms >> BaseVerbForm(f.Form)) & 1);
+    });
+    if (agreesWithPronoun && (KindSetOf(el) & ~kVerbKinds))
+        return RemoveReadings(el, [](const TWordForm& f) { return !IsVerb(f.Kind); });
     if (!IsNounOrVerb(el)) return false;
     const TWordForm* nominal = el->Readings;
     while (!(KindBit(nominal->Kind) & kNominalKinds)) nominal = nominal->Next;
     const TWordForm* verb = el->Readings;
     while (!IsVerb(verb->Kind)) verb = verb->Next;
-    const TWordEl* prev = el->Prev;
     const bool afterNominal = prev && SepAfter(el->Prev) == ' ' && (KindSetOf(prev) & kNominalKinds);
-    const unsigned subjectForms = prev && SepAfter(el->Prev) == ' ' ? SubjectPronounVerbForms(prev) : 0;
-    if (AnyReading(el, [subjectForms](const TWordForm& f) {
-            return IsVerb(f.Kind) && ((subjectForms >> BaseVerbForm(f.Form)) & 1);
-        }))
-        return RemoveKinds(el, kVerbKinds, kNominalKinds);
     const bool keepVerbs = (nominal->Kind == kAdjective && nominal->Form == 25) ||
                            (nominal->Kind == kNoun && nominal->Case == 2 && !afterNominal) || verb->Form == 7;
     return keepVerbs ? RemoveKinds(el, kVerbKinds, kNominalKinds) : RemoveKinds(el, kNominalKinds, kVerbKinds);

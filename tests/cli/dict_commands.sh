@@ -10,9 +10,9 @@ source "$(dirname "$0")/harness.sh"
 fixture_counts="WForms 26
 EtalonB 28
 EtalonR 27
-Trans 69
+Trans 70
 WordsB 62
-WordsR 62
+WordsR 63
 StemB 9
 StemR 4
 CollocB 1

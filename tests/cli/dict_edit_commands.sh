@@ -38,8 +38,8 @@ add)
   [ ! -e "$tmp/data/EtalonB.kmr.bak" ] || fail "an unchanged table was written"
   # A second run finds everything in place and writes nothing.
   run 0 "$cli" dict add "$tmp/data" "$tmp/pairs"
-  expect_out "$(printf '%s\n' 'line 1: reused ru "стол" word 63' 'line 1: reused be "стол" word 63' \
-    'line 1: already linked' 'line 2: reused ru "красный" word 64' 'line 2: reused be "чырвоны" word 64' \
+  expect_out "$(printf '%s\n' 'line 1: reused ru "стол" word 64' 'line 1: reused be "стол" word 63' \
+    'line 1: already linked' 'line 2: reused ru "красный" word 65' 'line 2: reused be "чырвоны" word 64' \
     'line 2: already linked' 'line 3: reused ru "дом" word 28' 'line 3: reused be "дом" word 30' \
     'line 3: already linked' \
     'added 0 word(s), reused 6, linked 0 pair(s), 3 already linked, refused 0 line(s)' 'saved nothing: no change')"

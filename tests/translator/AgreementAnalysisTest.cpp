@@ -121,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                            .With(2, {Noun(kDom, 1, kMasculine), Noun(kDom, 4, kMasculine), Verb(kChita, 6)});
                    },
                    {"n1", "v6", "n4"}},
+        // after a subject pronoun it agrees with, a word that is also an
+        // adverb is the verb (она стала: became, not constantly)
+        GoldenCase{"она стала",
+                   [](ElementBuilder& e) {
+                       e.With(0, {Adj(kNov, 2)}).With(1, {Func(8), Verb(kChita, 10), Verb(kChita, 11)});
+                   },
+                   {"a2", "v10 v11"}},
         // two verbs joined by и share their forms
         GoldenCase{"читает и пишет",
                    [](ElementBuilder& e) {
