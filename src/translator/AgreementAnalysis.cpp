@@ -13,6 +13,7 @@
 #include "translator/AgreementVerbRules.h"
 #include "translator/ElementList.h"
 #include "translator/CountedNouns.h"
+#include "translator/NumberedPlaces.h"
 #include "translator/ReadingFilters.h"
 #include "translator/VerbGroups.h"
 
@@ -227,6 +228,7 @@ void AnalyseAgreement(TBelModule& module) {
     ChooseImperativeOrFuture(module);
     ChoosePastAfterSubject();
     PreferGenitiveAfterNumerals();
+    PreferPlaceAfterNumber();
     PreferPersonalPronouns(module);
     PreferVerbsToShortForms();
     PreferShortPredicates(module);
