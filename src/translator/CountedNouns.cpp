@@ -58,11 +58,18 @@ void PreferGenitiveAfterNumerals() {
         };
         const TDigitCount digits = NumberBefore(el).Count;
         const bool singular = digits == TDigitCount::Fraction || (SourceLang == kRussian && digits == TDigitCount::Paucal);
-        const bool counted = (readAs(kNounGenPl) && CountedInGenitivePlural(el)) || (readAs(kNounGenSg) && singular);
+        const bool many = readAs(kNounGenPl) && CountedInGenitivePlural(el);
+        const bool counted = many || (readAs(kNounGenSg) && singular);
         if (!counted) continue;
         RemoveWordForms(el->Readings, [](const TWordForm& f) {
             return f.Kind == kNoun && (f.Form == kNounNomPl || f.Form == kNounAccPl);
         });
+        // What a numeral of many counts is no verb nor another noun's other
+        // form written alike (пять минут: of minutes, not they pass).
+        if (many)
+            RemoveWordForms(el->Readings, [](const TWordForm& f) {
+                return IsVerb(f.Kind) || (f.Kind == kNoun && f.Form != kNounGenPl);
+            });
         // A numeral counts a noun that has a singular (пять часов: час, not часы).
         const auto countable = [](const TWordForm& f) {
             return f.Kind == kNoun && f.Form == kNounGenPl && f.RodChislo != kPlural;

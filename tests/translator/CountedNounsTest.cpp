@@ -58,6 +58,12 @@ TEST(CountedNouns, AfterANumeralOfManyTheNounIsTheGenitivePlural) {
     }
 }
 
+// минут: of минута, a noun минут and минуть's "they pass": counted, only the first.
+TEST(CountedNouns, WhatANumeralOfManyCountsIsNoVerbNorAnotherForm) {
+    EXPECT_EQ(Kept(kRussian, "пятнадцать минут", {Noun(1, 8, 2), Noun(2, 1, 1), Verb(3, 7)}), std::vector<int>{8});
+    EXPECT_EQ(Kept(kRussian, "видят минут", {Noun(1, 8, 2), Noun(2, 1, 1), Verb(3, 7)}), (std::vector<int>{8, 1, 7}));
+}
+
 TEST(CountedNouns, AfterAFractionOrRussianDigitsOfTwoToFourTheNounIsTheGenitiveSingular) {
     struct TCase {
         const char* Text;  // the noun is the last word
