@@ -145,7 +145,10 @@ TSubjectCheck CheckSubject(TBelModule& module, TAgreeSet subject, const TWordEl*
 TSubject FindSubject(TBelModule& module, const TVerbGroup& group, TWordEl* lastVerb) {
     TSubject subject;
     TNounPhrase phrase;
-    if (group.Bound && SepAfter(group.Bound) == ' ') {
+    // A lone word before the verbs that may be an adverb is no sure subject
+    // (тут паліць: smoke here, not the mulberry smokes).
+    const bool adverbBefore = group.Bound && (KindSetOf(group.Bound) & KindBit(kUnchangeable));
+    if (group.Bound && SepAfter(group.Bound) == ' ' && !adverbBefore) {
         phrase = FindNounPhrase(module, group.Bound, true, false);
         if (phrase.Found) {
             subject.BeforeVerbs = true;

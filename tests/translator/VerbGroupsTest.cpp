@@ -146,6 +146,16 @@ TEST_F(Subjects, AreLookedForBeforeTheVerbsThenAfterThem) {
     }
 }
 
+// тут: here, or a mulberry tree; before "smokes" it is the adverb.
+TEST_F(Subjects, ALoneWordThatMayBeAnAdverbIsNoSubjectBeforeTheVerb) {
+    constexpr int32_t kNazad = 54;  // an adverb of the test dictionary
+    ElementBuilder els("назад читает");
+    els.With(0, {Func(kNazad), Noun(kBrat, 1, kMasculine)}).With(1, {Verb(kChita, 6)});
+    const TVerbGroup group = FindVerbGroup(m, els[1]);
+    ASSERT_TRUE(group.Found);
+    EXPECT_EQ(FindSubject(m, group, els[1]).Match, TSubjectMatch::None);
+}
+
 TEST_F(Subjects, APronounReadByAHomographFirstKeepsItsPerson) {
     // вы read first as a short adjective, then as the plural of ты
     constexpr int32_t kNov = 31;
