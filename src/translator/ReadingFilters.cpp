@@ -274,9 +274,30 @@ void PreferPersonalPronouns(const TBelModule& module) {
     // In the nominative the generator keeps some pronouns as words of their
     // own (вы), which are no other noun.
     const auto oblique = [&personal](const TWordForm& f) { return personal(f) && f.Case != 1; };
+    // The oblique forms of ён, яна, яно, яны (он, она, оно, они), which the
+    // generators keep as adjectives of their own: their nouns written alike
+    // are rare (яму: to him, not the pit).
+    static constexpr std::string_view kThirdPersonBe[] = {"яго"_cp1251, "яму"_cp1251, "ім"_cp1251, "ёй"_cp1251,
+                                                          "яе"_cp1251,  "іх"_cp1251,  "імі"_cp1251, "ёю"_cp1251};
+    static constexpr std::string_view kThirdPersonRu[] = {"его"_cp1251, "ему"_cp1251, "им"_cp1251, "ей"_cp1251,
+                                                          "ее"_cp1251,  "их"_cp1251,  "ими"_cp1251, "ею"_cp1251};
+    const std::span<const std::string_view> thirdPerson =
+        SourceLang == kBelarusian ? std::span<const std::string_view>(kThirdPersonBe) : kThirdPersonRu;
+    // An adjective agreeing with the noun before it makes it the noun (глыбокую яму).
+    const auto attributeBefore = [](TWordEl* el) {
+        TWordEl* prev = el->Prev;
+        return prev && SepAfter(prev) == ' ' && AnyReading(prev, [el](const TWordForm& a) {
+                   return a.Kind == kAdjective && AnyReading(el, [&a](const TWordForm& n) {
+                              return n.Kind == kNoun && n.Case == a.Case && n.Gender == a.Gender;
+                          });
+               });
+    };
     for (TWordEl* el = ElementList; el; el = el->Next) {
-        if (!AnyReading(el, personal)) continue;
-        const bool nounsGo = AnyReading(el, oblique);
+        const bool thirdPersonForm = WrittenAsOneOf(*el, thirdPerson) &&
+                                     AnyReading(el, [](const TWordForm& f) { return f.Kind == kAdjective; }) &&
+                                     !attributeBefore(el);
+        if (!thirdPersonForm && !AnyReading(el, personal)) continue;
+        const bool nounsGo = thirdPersonForm || AnyReading(el, oblique);
         RemoveWordForms(el->Readings, [&](const TWordForm& f) {
             return IsVerb(f.Kind) || (nounsGo && f.Kind == kNoun && !personal(f));
         });

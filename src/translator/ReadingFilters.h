@@ -42,7 +42,8 @@ void FilterCapitals();
 void FilterHyphenForms();
 
 // A form of a personal pronoun is never a verb or another noun written
-// alike (мне: me, not crumples; нам: us, not the deputy's short name).
+// alike (мне: me, not crumples; нам: us, not the deputy's short name; яму:
+// to him, not the pit).
 void PreferPersonalPronouns(const TBelModule& module);
 
 // A short adjective form written like a past verb form is the verb (дал,

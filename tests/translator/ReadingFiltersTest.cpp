@@ -7,6 +7,7 @@
 #include "translator/ElementBuilder.h"
 #include "translator/ElementList.h"
 #include "translator/SourceText.h"
+#include "translator/TranslatorFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -410,3 +411,24 @@ TEST_F(CostOrStand, AnAmountOrAnInfinitiveTellsCostingFromStanding) {
 }
 
 }  // namespace
+
+using ThirdPersonPronouns = TranslatorFixture;
+
+// яму: to him (a form the generator keeps as an adjective), or the pit's
+// accusative; the pit only after an adjective agreeing with it.
+TEST_F(ThirdPersonPronouns, AreNoNounWrittenAlikeUnlessAnAttributeAgrees) {
+    Direction(kBelarusian);
+    const auto kept = [&](const char* text) {
+        ElementBuilder els(text);
+        const std::size_t last = els.size() - 1;
+        if (last > 0) els.With(0, {Adj(40, 14)});  // глыбокую: accusative feminine
+        els.With(last, {Adj(41, 11), Noun(42, 4, kFeminine)});
+        PreferPersonalPronouns(m);
+        std::vector<int32_t> numbers;
+        for (const TWordForm* f = els[last]->Readings; f; f = f->Next) numbers.push_back(f->WordNo);
+        return numbers;
+    };
+    EXPECT_THAT(kept("яму"), ElementsAre(41));
+    EXPECT_THAT(kept("глыбокую яму"), ElementsAre(41, 42));
+    EXPECT_THAT(kept("сябру"), ElementsAre(41, 42));  // not a pronoun's form
+}
