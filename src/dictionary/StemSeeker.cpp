@@ -53,9 +53,10 @@ public:
         proc_ = proc;
         const std::size_t length = surface_.size();
         const std::size_t longest = std::min(length, kMaxStemLength);
+        const std::size_t shortest = length > kMaxEndingLength ? length - kMaxEndingLength : 1;
         std::array<std::size_t, kMaxStemLength + 1> ownStarts, additionalStarts;
-        words_.PrefixStarts(surface_, std::span(ownStarts).first(longest + 1));
-        stems_.PrefixStarts(surface_, std::span(additionalStarts).first(longest + 1));
+        words_.KeyStarts(surface_, shortest, std::span(ownStarts).first(longest + 1));
+        stems_.KeyStarts(surface_, shortest, std::span(additionalStarts).first(longest + 1));
         for (std::size_t n = longest; n >= 1 && length - n <= kMaxEndingLength; --n) {
             const std::string_view stem = surface_.substr(0, n);
             if (!WordsWithOwnStem(stem, ownStarts[n]) || !WordsWithAdditionalStem(stem, additionalStarts[n])) break;
