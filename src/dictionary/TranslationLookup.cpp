@@ -64,7 +64,7 @@ Target LoadTarget(TBelModule& m, int32_t targetNo, int32_t sourceNo) {
         return t;
     }
     Table& words = m.WordsTable(TargetLang);
-    if (!words.Locate("No", {Value(targetNo)}))
+    if (!words.LocateNumber(WordsField::No, targetNo))
         m.DictionaryError(words.Name() + ": dead translation link " + std::to_string(targetNo) + " for word #" +
                           std::to_string(sourceNo));
     m.LoadWord(TargetLang, 0);  // the record just located
