@@ -19,7 +19,7 @@ public:
     // The value kept for key, or null.
     V* Find(std::string_view key) {
         if (slots_.empty()) return nullptr;
-        const uint64_t hash = Hash(key);
+        const uint32_t hash = Hash(key);
         for (std::size_t i = SlotOf(hash);; i = (i + 1) & (slots_.size() - 1)) {
             const TSlot& s = slots_[i];
             if (s.entry == 0) return nullptr;
@@ -47,8 +47,10 @@ public:
     }
 
 private:
+    // Eight bytes, so that the slots of a text's words stay in the
+    // processor's cache.
     struct TSlot {
-        uint64_t hash = 0;
+        uint32_t hash = 0;
         uint32_t entry = 0;  // 1 + the entry's position; 0: empty
     };
     struct TEntry {
@@ -58,15 +60,17 @@ private:
 
     // FNV-1a: the keys are a few bytes long, where it costs less than the
     // library's hash of any length.
-    static uint64_t Hash(std::string_view key) {
-        uint64_t h = 14695981039346656037ull;
-        for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    static uint32_t Hash(std::string_view key) {
+        uint32_t h = 2166136261u;
+        for (unsigned char c : key) h = (h ^ c) * 16777619u;
         return h;
     }
     // Fibonacci hashing: the product's top bits pick the slot.
-    std::size_t SlotOf(uint64_t hash) const { return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_); }
+    std::size_t SlotOf(uint32_t hash) const {
+        return static_cast<std::size_t>((uint64_t{hash} * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
 
-    void Place(uint64_t hash, uint32_t entry) {
+    void Place(uint32_t hash, uint32_t entry) {
         std::size_t i = SlotOf(hash);
         while (slots_[i].entry != 0) i = (i + 1) & (slots_.size() - 1);
         slots_[i] = {hash, entry};

@@ -53,9 +53,10 @@ public:
         proc_ = proc;
         const std::size_t length = surface_.size();
         const std::size_t longest = std::min(length, kMaxStemLength);
+        const std::size_t shortest = length > kMaxEndingLength ? length - kMaxEndingLength : 1;
         std::array<std::size_t, kMaxStemLength + 1> ownStarts, additionalStarts;
-        words_.PrefixStarts(surface_, std::span(ownStarts).first(longest + 1));
-        stems_.PrefixStarts(surface_, std::span(additionalStarts).first(longest + 1));
+        words_.KeyStarts(surface_, shortest, std::span(ownStarts).first(longest + 1));
+        stems_.KeyStarts(surface_, shortest, std::span(additionalStarts).first(longest + 1));
         for (std::size_t n = longest; n >= 1 && length - n <= kMaxEndingLength; --n) {
             const std::string_view stem = surface_.substr(0, n);
             if (!WordsWithOwnStem(stem, ownStarts[n]) || !WordsWithAdditionalStem(stem, additionalStarts[n])) break;
@@ -228,14 +229,14 @@ bool SeekSpelling(TBelModule& module, std::string_view surface, const TWordFormP
 
 // The word with each ў after a vowel written у; empty when it has none.
 std::string WithSyllabicU(std::string_view surface) {
-    std::string word(surface);
-    bool changed = false;
-    for (std::size_t i = 1; i < word.size(); ++i) {
-        if (word[i] != U'ў'_cp1251 || !kBelVowels.Contains(word[i - 1])) continue;
+    std::string word;  // made only for a word that has such a ў: most words sought again have none
+    for (std::size_t i = 1; i < surface.size(); ++i) {
+        const char before = word.empty() ? surface[i - 1] : word[i - 1];  // as changed so far
+        if (surface[i] != U'ў'_cp1251 || !kBelVowels.Contains(before)) continue;
+        if (word.empty()) word = surface;
         word[i] = U'у'_cp1251;
-        changed = true;
     }
-    return changed ? word : std::string();
+    return word;
 }
 
 }  // namespace

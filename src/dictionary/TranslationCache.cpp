@@ -3,6 +3,7 @@
 #include "store/Table.h"
 
 #include <bit>
+#include <cstdint>
 
 namespace kunimor {
 namespace {
@@ -11,15 +12,21 @@ namespace {
 // start over, which keeps memory bounded on any input.
 constexpr std::size_t kMaxResults = 1 << 17;
 constexpr std::size_t kFirstSlots = 1 << 10;
+constexpr std::size_t kMaxReports = 8 * kMaxResults;
 
 }  // namespace
 
 bool TTranslationCache::Current() const { return checked_ && checkedAt_ == Table::LastGeneration(); }
 
+void TTranslationCache::Clear() {
+    slots_.clear();
+    reports_.clear();
+    used_ = 0;
+}
+
 void TTranslationCache::Check(const TTranslationStamp& stamp) {
     if (stamp != stamp_) {
-        slots_.clear();
-        used_ = 0;
+        Clear();
         stamp_ = stamp;
     }
     checkedAt_ = Table::LastGeneration();
@@ -41,11 +48,13 @@ std::size_t TTranslationCache::SlotOf(uint64_t key) const {
         if (slots_[i].key == key || slots_[i].key == 0) return i;
 }
 
-const TTranslationCache::TResult* TTranslationCache::Find(const TTranslationQuery& query) const {
+const TTranslationCache::TFound* TTranslationCache::Find(const TTranslationQuery& query) const {
     const auto key = Key(query);
     if (!key || slots_.empty()) return nullptr;
     const TSlot& slot = slots_[SlotOf(*key)];
-    return slot.key == 0 ? nullptr : &slot.result;
+    if (slot.key == 0) return nullptr;
+    found_ = {std::span(reports_).subspan(slot.first, slot.count), slot.usable};
+    return &found_;
 }
 
 void TTranslationCache::Grow() {
@@ -56,18 +65,16 @@ void TTranslationCache::Grow() {
         if (s.key != 0) slots_[SlotOf(s.key)] = std::move(s);
 }
 
-void TTranslationCache::Remember(const TTranslationQuery& query, TResult result, uint64_t foundSince) {
+void TTranslationCache::Remember(const TTranslationQuery& query, const TResult& result, uint64_t foundSince) {
     const auto key = Key(query);
-    if (!key || !Current() || foundSince != checkedAt_) return;
-    if (used_ >= kMaxResults) {
-        slots_.clear();
-        used_ = 0;
-    }
+    if (!key || !Current() || foundSince != checkedAt_ || result.reports.size() > UINT16_MAX) return;
+    // A result remembered again leaves its old reports behind: they count too.
+    if (used_ >= kMaxResults || reports_.size() + result.reports.size() > kMaxReports) Clear();
     if (2 * (used_ + 1) > slots_.size()) Grow();
     TSlot& slot = slots_[SlotOf(*key)];
     if (slot.key == 0) ++used_;
-    slot.key = *key;
-    slot.result = std::move(result);
+    slot = {*key, static_cast<uint32_t>(reports_.size()), static_cast<uint16_t>(result.reports.size()), result.usable};
+    reports_.insert(reports_.end(), result.reports.begin(), result.reports.end());
 }
 
 }  // namespace kunimor

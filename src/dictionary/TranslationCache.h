@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,12 @@ class TTranslationCache {
 public:
     struct TResult {
         std::vector<TWordFormArgs> reports;  // in the order they were made
+        bool usable = false;                 // whether one of them answers "is there a translation"
+    };
+    // A result as the cache keeps it.
+    struct TFound {
+        std::span<const TWordFormArgs> reports;
+        bool usable = false;
     };
 
     bool Enabled() const { return enabled_; }
@@ -54,13 +61,13 @@ public:
     // they were found under.
     void Check(const TTranslationStamp& stamp);
 
-    // The result remembered for query, or null; valid until the next
+    // The result remembered for query, or null; valid until the next Find,
     // Remember or Check. Only after Check or Current.
-    const TResult* Find(const TTranslationQuery& query) const;
+    const TFound* Find(const TTranslationQuery& query) const;
     // Keeps result for query unless a table has changed since foundSince,
     // the newest table generation when the lookup began, or since the last
     // Check: a lookup that changed the tables found what no state of them gives.
-    void Remember(const TTranslationQuery& query, TResult result, uint64_t foundSince);
+    void Remember(const TTranslationQuery& query, const TResult& result, uint64_t foundSince);
 
 private:
     // A query packed in one number, never 0; none for a query whose kind or
@@ -69,11 +76,17 @@ private:
     std::size_t SlotOf(uint64_t key) const;  // where key is, or the empty slot it would take
     void Grow();
 
+    void Clear();
+
     // Open addressing with linear probing: a lookup per reading must cost a
-    // multiplication and a probe or two, not a walk through list nodes.
+    // multiplication and a probe or two, not a walk through list nodes. A
+    // slot is sixteen bytes, its reports kept together in reports_: the
+    // question whether a translation exists, asked most, reads the slot alone.
     struct TSlot {
         uint64_t key = 0;  // 0: empty
-        TResult result;
+        uint32_t first = 0;  // where its reports start in reports_
+        uint16_t count = 0;
+        bool usable = false;
     };
 
     bool enabled_ = false;
@@ -83,6 +96,8 @@ private:
     std::vector<TSlot> slots_;  // a power of two long, at most half full
     int shift_ = 64;            // 64 - log2 of the slots: a product's top bits pick the slot
     std::size_t used_ = 0;
+    std::vector<TWordFormArgs> reports_;
+    mutable TFound found_;
 };
 
 }  // namespace kunimor

@@ -64,7 +64,7 @@ Target LoadTarget(TBelModule& m, int32_t targetNo, int32_t sourceNo) {
         return t;
     }
     Table& words = m.WordsTable(TargetLang);
-    if (!words.Locate("No", {Value(targetNo)}))
+    if (!words.LocateNumber(WordsField::No, targetNo))
         m.DictionaryError(words.Name() + ": dead translation link " + std::to_string(targetNo) + " for word #" +
                           std::to_string(sourceNo));
     m.LoadWord(TargetLang, 0);  // the record just located
@@ -147,22 +147,23 @@ bool TBelModule::ForEachTranslation(int32_t no, int sourceKind, const TWordFormP
     if (!TranslationCache.Enabled()) return FollowLinks(no, sourceKind, proc, startAlt, form);
     const TTranslationQuery query{no, SourceLang, sourceKind, form, startAlt != 0 ? 1 : 0, UseAltForms};
     if (!TranslationCache.Current()) TranslationCache.Check(TranslationStamp());
-    if (const TTranslationCache::TResult* known = TranslationCache.Find(query)) {
+    if (const TTranslationCache::TFound* known = TranslationCache.Find(query)) {
         if (known->reports.empty()) {
             // as a lookup that follows the links says it each time
             if (AdvTrans && LinksOf(tblTrans(), SourceLang, no).empty()) ReportNoTranslation(*this, no);
             return false;
         }
-        if (!proc) return std::any_of(known->reports.begin(), known->reports.end(), IsUsable);
+        if (!proc) return known->usable;
         ReplayReports(known->reports, proc);
         return true;
     }
     const uint64_t since = Table::LastGeneration();
     TTranslationCache::TResult result;
     FollowLinks(no, sourceKind, [&](const TWordFormArgs& args) { result.reports.push_back(args); }, startAlt, form);
+    result.usable = std::any_of(result.reports.begin(), result.reports.end(), IsUsable);
     // A copy kept before the reports go out: a report that looks up again may find it.
     TranslationCache.Remember(query, result, since);
-    if (!proc) return std::any_of(result.reports.begin(), result.reports.end(), IsUsable);
+    if (!proc) return result.usable;
     for (const TWordFormArgs& args : result.reports) proc(args);
     return !result.reports.empty();
 }

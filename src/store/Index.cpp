@@ -128,6 +128,59 @@ size_t Index::StampedLowerBound(int32_t key, uint64_t stamp) const {
     return after == numberRuns_.end() ? refs.size() : numberStarts_[after->offset];
 }
 
+size_t Index::SearchTextStart(std::string_view key) const {
+    const KeyField& k = keys.front();
+    const auto it = std::partition_point(
+        refs.begin(), refs.end(), [&](const Record* r) { return CompareStrings(r->strings[k.slot], key, k.collation) < 0; });
+    return it != refs.end() && (*it)->strings[k.slot] == key ? static_cast<size_t>(it - refs.begin()) : npos;
+}
+
+namespace {
+
+uint32_t TextKeyHashOf(std::string_view key) {
+    uint32_t h = Index::kTextKeyHashStart;
+    for (unsigned char c : key) h = Index::TextKeyHash(h, c);
+    return h;
+}
+
+}  // namespace
+
+bool Index::BuildTextStarts(int slot, Collation collation) const {
+    textStarts_.clear();
+    if (!ordered || refs.size() >= kStartMask) return false;
+    size_t size = 64;
+    while (size < refs.size() + refs.size() / 2) size *= 2;  // at most two thirds full
+    textStarts_.assign(size, 0);
+    const size_t mask = size - 1;
+    for (size_t p = 0; p < refs.size(); ++p) {
+        // Only the first key of each run the collation holds equal is where
+        // a search lands; the others are never answered.
+        const std::string& key = refs[p]->strings[slot];
+        if (p > 0 && CompareStrings(refs[p - 1]->strings[slot], key, collation) == 0) continue;
+        const uint32_t hash = TextKeyHashOf(key);
+        size_t i = hash & mask;
+        while (textStarts_[i] != 0) i = (i + 1) & mask;
+        textStarts_[i] = (hash & ~kStartMask) | static_cast<uint32_t>(p + 1);
+    }
+    return true;
+}
+
+size_t Index::StampedTextStart(std::string_view key, uint32_t hash, uint64_t stamp) const {
+    const KeyField& k = keys.front();
+    if (textStamp_ != stamp) {
+        if (!textLookups_.WorthTable(stamp) || !BuildTextStarts(k.slot, k.collation)) return SearchTextStart(key);
+        textStamp_ = stamp;
+    }
+    const size_t mask = textStarts_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const uint32_t s = textStarts_[i];
+        if (s == 0) return npos;
+        if ((s & ~kStartMask) != (hash & ~kStartMask)) continue;
+        const size_t start = (s & kStartMask) - 1;
+        if (refs[start]->strings[k.slot] == key) return start;
+    }
+}
+
 void Index::Remove(const Record* r) {
     const long pos = Position(r);
     if (pos >= 0) refs.erase(refs.begin() + pos);

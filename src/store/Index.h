@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,19 @@ public:
     // table covers the runs of numbers the records use (words, and far above
     // them collocations), not the gaps between them.
     size_t StampedLowerBound(int32_t key, uint64_t stamp) const;
+    // The position of the first record whose first key field, a text, is key,
+    // as LowerBound finds it, or npos when no record's is; read like
+    // StampedPosition from a hash table of every key: stem seeking asks for
+    // each stem a surface word may have, for nearly every new word of a text.
+    // hash is TextKeyHash(key).
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    size_t StampedTextStart(std::string_view key, uint32_t hash, uint64_t stamp) const;
+    // FNV-1a, which a word's prefixes take one byte at a time: hash the next
+    // byte into the prefix before it.
+    static constexpr uint32_t kTextKeyHashStart = 2166136261u;
+    static constexpr uint32_t TextKeyHash(uint32_t prefixHash, unsigned char next) {
+        return (prefixHash ^ next) * 16777619u;
+    }
     // Re-sorts refs (kept stable) when they are not in key order.
     void Sort();
     bool IsSorted() const;
@@ -72,20 +86,25 @@ private:
     // for building a table of the whole index.
     class LookupRun {
     public:
+        explicit LookupRun(int lookupsBeforeTable = kLookupsBeforeTable) : before_(lookupsBeforeTable) {}
         bool WorthTable(uint64_t stamp) {
             if (stamp != stamp_) {
                 stamp_ = stamp;
                 lookups_ = 0;
             }
-            return ++lookups_ > kLookupsBeforeTable;
+            return ++lookups_ > before_;
         }
 
     private:
         // A table costs a pass over the index; a search, a few dozen record reads.
         static constexpr int kLookupsBeforeTable = 64;
+        int before_;
         uint64_t stamp_ = 0;
         int lookups_ = 0;
     };
+    // A hash table of the keys costs a pass that hashes each: only a long
+    // run of lookups (a text, not an edit's few words) pays for it.
+    static constexpr int kTextLookupsBeforeTable = 1024;
 
     mutable LookupRun positionLookups_, numberLookups_;
     mutable std::vector<int32_t> positions_;  // by record id; -1: not in refs
@@ -101,6 +120,15 @@ private:
     mutable std::vector<NumberRun> numberRuns_;
     mutable std::vector<uint32_t> numberStarts_;
     mutable uint64_t numberStamp_ = 0;  // 0: none built
+    // Open addressing: each slot holds the top bits of the key's hash above
+    // 1 + its start position, 0 when empty; the key itself is read from the
+    // record at that position.
+    static constexpr uint32_t kStartMask = (1u << 24) - 1;
+    bool BuildTextStarts(int slot, Collation collation) const;
+    size_t SearchTextStart(std::string_view key) const;
+    mutable LookupRun textLookups_{kTextLookupsBeforeTable};
+    mutable std::vector<uint32_t> textStarts_;
+    mutable uint64_t textStamp_ = 0;  // 0: none built
 };
 
 }  // namespace kunimor

@@ -36,6 +36,16 @@ void TIndexedRecords::PrefixStarts(std::string_view word, std::span<std::size_t>
     }
 }
 
+void TIndexedRecords::KeyStarts(std::string_view word, std::size_t shortest, std::span<std::size_t> starts) const {
+    if (!index_->keys.front().text) throw Error(table_.Name() + ": index " + index_->name + " has no text key");
+    std::fill(starts.begin(), starts.end(), npos);
+    uint32_t hash = Index::kTextKeyHashStart;
+    for (std::size_t n = 1; n < starts.size() && n <= word.size(); ++n) {
+        hash = Index::TextKeyHash(hash, static_cast<unsigned char>(word[n - 1]));
+        if (n >= shortest) starts[n] = index_->StampedTextStart(word.substr(0, n), hash, table_.Generation());
+    }
+}
+
 std::size_t TIndexedRecords::LowerBound(int32_t key) const {
     return index_->StampedLowerBound(key, table_.Generation());
 }

@@ -29,6 +29,12 @@ public:
     // each prefix is sought among the keys that begin with the one before.
     void PrefixStarts(std::string_view word, std::span<std::size_t> starts) const;
 
+    // For n = shortest … starts.size() - 1 (and n <= word.size()), starts[n]
+    // := the position of the first record whose key is word[0, n), or npos
+    // when none is; the other starts are npos. An exact key found by hashing,
+    // for stem seeking, which needs no neighbours of a missing stem.
+    void KeyStarts(std::string_view word, std::size_t shortest, std::span<std::size_t> starts) const;
+
     // The position of the first record whose number key is not below key.
     std::size_t LowerBound(int32_t key) const;
 

@@ -18,21 +18,19 @@ std::size_t BlockAlignment(std::size_t bytes) { return bytes >= kHugePage ? kHug
 
 }  // namespace
 
-RecordPool::Block RecordPool::NewBlock(std::size_t count) {
-    const std::size_t bytes = count * sizeof(Record);
+RecordPool::Block RecordPool::NewBlock(std::size_t capacity) {
+    const std::size_t bytes = capacity * sizeof(Record);
     const std::size_t alignment = BlockAlignment(bytes);
     void* memory = ::operator new(bytes, std::align_val_t{alignment});
 #ifdef MADV_HUGEPAGE
     if (alignment == kHugePage) madvise(memory, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);  // only a hint
 #endif
-    auto* records = static_cast<Record*>(memory);
-    std::uninitialized_default_construct_n(records, count);  // Record's constructor cannot throw
-    return Block(records, FreeBlock{count});
+    return Block(static_cast<Record*>(memory), FreeBlock{capacity, 0});
 }
 
 void RecordPool::FreeBlock::operator()(Record* block) const {
-    std::destroy_n(block, count);
-    ::operator delete(block, std::align_val_t{BlockAlignment(count * sizeof(Record))});
+    std::destroy_n(block, made);
+    ::operator delete(block, std::align_val_t{BlockAlignment(capacity * sizeof(Record))});
 }
 
 Record* RecordPool::Make() {
@@ -41,19 +39,22 @@ Record* RecordPool::Make() {
         released_.pop_back();
         return r;
     }
-    if (used_ == capacity_) {
+    if (blocks_.empty() || blocks_.back().get_deleter().made == capacity_) {
         // Small tables stay small; a load takes one block for all its records.
         capacity_ = std::max(growth_, reserved_);
         blocks_.push_back(NewBlock(capacity_));
-        used_ = 0;
         reserved_ = 0;
         growth_ = std::min(growth_ * 2, kLargestBlock);
     }
-    return &blocks_.back()[used_++];
+    std::size_t& made = blocks_.back().get_deleter().made;
+    Record* r = std::construct_at(&blocks_.back()[made]);  // Record's constructor cannot throw
+    ++made;
+    return r;
 }
 
 void RecordPool::Reserve(std::size_t n) {
-    const std::size_t available = released_.size() + (capacity_ - used_);
+    const std::size_t made = blocks_.empty() ? 0 : blocks_.back().get_deleter().made;
+    const std::size_t available = released_.size() + (capacity_ - made);
     if (n > available) reserved_ = std::max(reserved_, n - available);
 }
 
@@ -65,7 +66,7 @@ void RecordPool::Release(Record* r) {
 void RecordPool::Clear() {
     blocks_.clear();
     released_.clear();
-    used_ = capacity_ = reserved_ = 0;
+    capacity_ = reserved_ = 0;
     growth_ = kFirstBlock;
 }
 

@@ -24,16 +24,18 @@ public:
     void Clear();
 
 private:
-    // Destroys a block's records and gives its memory back.
+    // Destroys the records made in a block and gives its memory back.
     struct FreeBlock {
-        std::size_t count = 0;
+        std::size_t capacity = 0;
+        std::size_t made = 0;  // records made in it, from the first on
         void operator()(Record* block) const;
     };
     using Block = std::unique_ptr<Record[], FreeBlock>;
-    static Block NewBlock(std::size_t count);
+    // Room for capacity records, none made yet: a record is made when it is
+    // handed out, so that a load writes each record's memory once.
+    static Block NewBlock(std::size_t capacity);
 
     std::vector<Block> blocks_;
-    std::size_t used_ = 0;      // records handed out from the last block
     std::size_t capacity_ = 0;  // records in the last block
     std::size_t growth_ = kFirstBlock;  // the size of the next block
     std::size_t reserved_ = 0;          // unless a reservation asks for more

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace kunimor;
 
@@ -139,6 +140,41 @@ TEST_F(TranslationCacheAlone, ManyResultsAreAllFoundAsTheTableGrows) {
         const auto found = cache.Find({no, no % 2, no % 7, no % 30});
         ASSERT_NE(found, nullptr) << no;
         ASSERT_EQ(found->reports.front().No, no);
+    }
+}
+
+// The results share one list of reports: each must come back whole, in
+// order and with its own answer to whether a translation exists, also when
+// one is remembered again, when nothing was found, and after many others.
+TEST_F(TranslationCacheAlone, EachResultKeepsItsOwnReports) {
+    auto result = [](std::vector<int32_t> nos, bool usable) {
+        TTranslationCache::TResult r;
+        for (int32_t no : nos) r.reports.push_back({.No = no});
+        r.usable = usable;
+        return r;
+    };
+    struct Case {
+        TTranslationQuery query;
+        TTranslationCache::TResult result;
+    };
+    std::vector<Case> cases = {
+        {{1, 0, 1, 1}, result({10, 11, 12}, true)},
+        {{2, 0, 1, 1}, result({}, false)},
+        {{3, 0, 1, 1}, result({30}, false)},
+        {{1, 0, 1, 1}, result({13}, false)},  // again: replaces the first
+    };
+    for (int32_t no = 4; no < 3'000; ++no) cases.push_back({{no, 1, 2, 3}, result({no, -no}, no % 3 == 0)});
+    for (const Case& c : cases) cache.Remember(c.query, c.result, Table::LastGeneration());
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const auto* found = cache.Find(c.query);
+        ASSERT_NE(found, nullptr) << i;
+        std::vector<int32_t> nos;
+        for (const TWordFormArgs& a : found->reports) nos.push_back(a.No);
+        std::vector<int32_t> expected;
+        for (const TWordFormArgs& a : c.result.reports) expected.push_back(a.No);
+        EXPECT_EQ(nos, expected) << i;
+        EXPECT_EQ(found->usable, c.result.usable) << i;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -525,6 +526,45 @@ TEST_F(TableEdit, NumberLandingsSeeEveryChange) {
         step.change();
         expectLikeLocate(step.what);
     }
+}
+
+// Stem seeking finds each stem a word may have by hashing, from a table of
+// the keys built once a change has been followed by a long run of lookups
+// (the first ones search): every prefix must give the first record with that
+// very key, before and after the table is built and after every change.
+TEST_F(TableEdit, KeyStartsSeeEveryChange) {
+    const TIndexedRecords stems(*t, "OsnovaInd");
+    const int osnova = t->FieldIndex("Osnova");
+    auto expectFirstOfEachKey = [&](const char* after) {
+        for (const char* word : {"рука", "рукамі", "руф", "лесу", "Ўвагай", "ёжык", "сава", "р", "", "ўвага"}) {
+            const std::string w = W(word);
+            std::array<std::size_t, 8> starts{};
+            for (int lookup = 0; lookup < 1100; ++lookup) stems.KeyStarts(w, 2, starts);  // searched, then hashed
+            for (std::size_t n = 0; n < starts.size(); ++n) {
+                std::size_t first = TIndexedRecords::npos;
+                if (n >= 2 && n <= w.size())
+                    for (std::size_t p = 0; const Record* r = stems.At(p); ++p)
+                        if (stems.Text(*r, osnova) == w.substr(0, n)) {
+                            first = p;
+                            break;
+                        }
+                EXPECT_EQ(starts[n], first) << after << ": " << word << " " << n;
+            }
+        }
+    };
+    expectFirstOfEachKey("loading");
+    Add(6, "лес");
+    expectFirstOfEachKey("an insert");
+    ASSERT_TRUE(t->Locate("No", {7}));
+    t->Edit();
+    t->Set("Osnova", W("руф"));
+    t->Post();
+    expectFirstOfEachKey("a new stem");
+    ASSERT_TRUE(t->Locate("No", {5}));
+    t->Delete();
+    expectFirstOfEachKey("the first of equal stems deleted");
+    t->EmptyTable();
+    expectFirstOfEachKey("emptied");
 }
 
 // The table of where each number starts covers the runs of numbers in use,
