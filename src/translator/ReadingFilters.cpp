@@ -293,9 +293,11 @@ void PreferPersonalPronouns(const TBelModule& module) {
                });
     };
     for (TWordEl* el = ElementList; el; el = el->Next) {
-        const bool thirdPersonForm = WrittenAsOneOf(*el, thirdPerson) &&
-                                     AnyReading(el, [](const TWordForm& f) { return f.Kind == kAdjective; }) &&
-                                     !attributeBefore(el);
+        // The written text is looked at last: only a word read as an
+        // adjective and as a noun or verb can be one to mend.
+        const bool thirdPersonForm = AnyReading(el, [](const TWordForm& f) { return f.Kind == kAdjective; }) &&
+                                     AnyReading(el, [](const TWordForm& f) { return f.Kind == kNoun || IsVerb(f.Kind); }) &&
+                                     WrittenAsOneOf(*el, thirdPerson) && !attributeBefore(el);
         if (!thirdPersonForm && !AnyReading(el, personal)) continue;
         const bool nounsGo = thirdPersonForm || AnyReading(el, oblique);
         RemoveWordForms(el->Readings, [&](const TWordForm& f) {
@@ -478,9 +480,8 @@ bool IsAccusativeReading(const TWordForm& f) { return IsNominalReading(f) && f.C
 void ReadTimeAccusatives(TBelModule& module) {
     for (TWordEl* el = ElementList; el && el->Next; el = el->Next) {
         TWordEl* noun = el->Next;
-        if (SepAfter(el) != ' ' || !IsTimeQuantifier(*el)) continue;
-        if (MayBeSubjectOfVerbAfter(noun) || !AnyReading(el, IsAccusativeReading) || !AnyReading(noun, IsAccusativeReading) ||
-            !IsTimeNoun(module, noun))
+        if (SepAfter(el) != ' ' || !AnyReading(el, IsAccusativeReading) || !AnyReading(noun, IsAccusativeReading) ||
+            !IsTimeQuantifier(*el) || MayBeSubjectOfVerbAfter(noun) || !IsTimeNoun(module, noun))
             continue;
         RemoveWordForms(el->Readings, IsNominativeReading);
         RemoveWordForms(noun->Readings, IsNominativeReading);
@@ -553,6 +554,15 @@ bool TellsACost(TWordEl* verb) {
 void ChooseCostOrStand(TBelModule& module) {
     if (SourceLang != kRussian) return;
     for (TWordEl* el = ElementList; el; el = el->Next) {
+        // Only a word read as two verbs can be both; most are not, and their
+        // dictionary forms need not be built.
+        int32_t firstVerb = 0;
+        const bool twoVerbs = AnyReading(el, [&firstVerb](const TWordForm& f) {
+            if (!IsVerb(f.Kind)) return false;
+            if (!firstVerb) firstVerb = f.WordNo;
+            return f.WordNo != firstVerb;
+        });
+        if (!twoVerbs) continue;
         int32_t cost = 0, stand = 0;
         for (const TWordForm* f = el->Readings; f; f = f->Next) {
             if (!IsVerb(f->Kind)) continue;

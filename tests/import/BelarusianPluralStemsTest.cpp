@@ -1,5 +1,6 @@
 #include "import/BelarusianPluralStems.h"
 
+#include "import/LexemeTexts.h"
 #include "morphology/WordKind.h"
 #include "support/Text.h"
 
@@ -21,12 +22,6 @@ TLexeme Noun(const char* genitive, const char* nominativePl, const char* dativeP
     for (const auto& [form, text] : {std::pair{2, genitive}, {7, nominativePl}, {9, dativePl}, {10, accusativePl}})
         w.Forms.push_back({static_cast<uint8_t>(form), false, false, W(text)});
     return w;
-}
-
-std::vector<std::string> Forms(const TLexeme& w) {
-    std::vector<std::string> out;
-    for (const TLexeme::TForm& f : w.Forms) out.push_back(U(f.Text));
-    return out;
 }
 
 }  // namespace
@@ -53,6 +48,6 @@ TEST(BelarusianPluralStemsTest, TheNominativePluralTakesTheStressedStemOfThePlur
         std::vector<TLexeme> lexemes = {c.Noun};
         TImportReport report;
         RepairBelarusianPluralStems(lexemes, report);
-        EXPECT_EQ(Forms(lexemes[0]), c.Forms) << c.Forms[0];
+        EXPECT_EQ(FormTexts(lexemes[0]), c.Forms) << c.Forms[0];
     }
 }

@@ -1,5 +1,6 @@
 #include "import/ModelWords.h"
 
+#include "import/LexemeTexts.h"
 #include "ground/Error.h"
 #include "ground/Language.h"
 #include "morphology/WordKind.h"
@@ -36,11 +37,7 @@ TModelWord Row(const char* lemma, const char* model, std::vector<const char*> fo
 }
 
 // The forms of the word added last, form 1 first.
-std::vector<std::string> AddedForms(const std::vector<TLexeme>& lexemes) {
-    std::vector<std::string> out;
-    for (const TLexeme::TForm& f : lexemes.back().Forms) out.push_back(U(f.Text));
-    return out;
-}
+std::vector<std::string> AddedForms(const std::vector<TLexeme>& lexemes) { return FormTexts(lexemes.back()); }
 
 }  // namespace
 

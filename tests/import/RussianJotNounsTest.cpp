@@ -1,5 +1,6 @@
 #include "import/RussianJotNouns.h"
 
+#include "import/LexemeTexts.h"
 #include "morphology/WordKind.h"
 #include "support/Text.h"
 
@@ -22,12 +23,6 @@ TLexeme Word(const char* lemma, int kind, const std::vector<const char*>& forms)
     return w;
 }
 
-std::vector<std::string> Texts(const TLexeme& w) {
-    std::vector<std::string> out;
-    for (const TLexeme::TForm& f : w.Forms) out.push_back(U(f.Text));
-    return out;
-}
-
 }  // namespace
 
 TEST(RussianJotNounsTest, JotAndVowelAfterTheLemmaBecomeOneLetter) {
@@ -39,10 +34,10 @@ TEST(RussianJotNounsTest, JotAndVowelAfterTheLemmaBecomeOneLetter) {
     };
     TImportReport report;
     RepairRussianJotNouns(lexemes, report);
-    EXPECT_EQ(Texts(lexemes[0]),
+    EXPECT_EQ(FormTexts(lexemes[0]),
               (std::vector<std::string>{"бой", "боя", "бою", "бой", "боем", "бое", "бои", "боев", "боям"}));
-    EXPECT_EQ(Texts(lexemes[1]), (std::vector<std::string>{"герой", "героя", "герою"}));
-    EXPECT_EQ(Texts(lexemes[2]), (std::vector<std::string>{"майонез", "майонеза"}));
-    EXPECT_EQ(Texts(lexemes[3]), (std::vector<std::string>{"стройный", "стройная"}));
+    EXPECT_EQ(FormTexts(lexemes[1]), (std::vector<std::string>{"герой", "героя", "герою"}));
+    EXPECT_EQ(FormTexts(lexemes[2]), (std::vector<std::string>{"майонез", "майонеза"}));
+    EXPECT_EQ(FormTexts(lexemes[3]), (std::vector<std::string>{"стройный", "стройная"}));
     EXPECT_EQ(report.Get("repaired", "Russian noun: й before a vowel ending"), 7);
 }

@@ -13,12 +13,6 @@ using namespace kunimor;
 
 namespace {
 
-std::vector<int> Forms(const TWordEl* el) {
-    std::vector<int> forms;
-    for (const TWordForm* f = el->Readings; f; f = f->Next) forms.push_back(f->Form);
-    return forms;
-}
-
 // The forms of the last word of text, read as given, that stay.
 std::vector<int> Kept(int lang, const char* text, std::initializer_list<TWordForm> readings) {
     const int savedSource = SourceLang;
@@ -28,7 +22,7 @@ std::vector<int> Kept(int lang, const char* text, std::initializer_list<TWordFor
     els.With(noun, readings);
     PreferGenitiveAfterNumerals();
     SourceLang = savedSource;
-    return Forms(els[noun]);
+    return ReadingForms(els[noun]);
 }
 
 }  // namespace

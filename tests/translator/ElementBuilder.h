@@ -55,6 +55,13 @@ private:
     std::vector<kunimor::TWordEl*> els_;
 };
 
+// The forms of el's readings, in order.
+inline std::vector<int> ReadingForms(const kunimor::TWordEl* el) {
+    std::vector<int> forms;
+    for (const kunimor::TWordForm* f = el->Readings; f; f = f->Next) forms.push_back(f->Form);
+    return forms;
+}
+
 // Readings with the features stem seeking gives them.
 inline kunimor::TWordForm Noun(int32_t no, int form, int rodChislo) {
     kunimor::TWordForm f;

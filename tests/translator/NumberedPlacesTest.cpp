@@ -11,12 +11,6 @@ using namespace kunimor;
 
 namespace {
 
-std::vector<int> Forms(const TWordEl* el) {
-    std::vector<int> forms;
-    for (const TWordForm* f = el->Readings; f; f = f->Next) forms.push_back(f->Form);
-    return forms;
-}
-
 struct TPlaceCase {
     const char* Text;  // a preposition, perhaps a number, and a noun
     unsigned PrepCases;
@@ -52,7 +46,7 @@ TEST(NumberedPlaces, ANounAfterAPrepositionAndANumberTakesThePrepositional) {
         for (const TWordForm& f : {Noun(2, 3, kMasculine), Noun(2, 6, kMasculine), Func(3)})
             AppendWordForm(noun->Readings, f);
         PreferPlaceAfterNumber();
-        EXPECT_EQ(Forms(noun), c.Expected) << c.Text;
+        EXPECT_EQ(ReadingForms(noun), c.Expected) << c.Text;
     }
     FreeElements(ElementList, -1);
 }
