@@ -148,9 +148,14 @@ TSubject FindSubject(TBelModule& module, const TVerbGroup& group, TWordEl* lastV
     // A lone word before the verbs that may be an adverb is no sure subject
     // (тут паліць: smoke here, not the mulberry smokes).
     const bool adverbBefore = group.Bound && (KindSetOf(group.Bound) & KindBit(kUnchangeable));
+    // Nor is a phrase a preposition governs (у музеі адкрылася выстава: the
+    // subject comes after the verb).
+    bool governedBefore = false;
     if (group.Bound && SepAfter(group.Bound) == ' ' && !adverbBefore) {
         phrase = FindNounPhrase(module, group.Bound, true, false);
-        if (phrase.Found) {
+        unsigned cases = 0;
+        governedBefore = phrase.Found && IsPrepBefore(phrase.Bound, true, cases);
+        if (phrase.Found && !governedBefore) {
             subject.BeforeVerbs = true;
             subject.Head = group.Bound;
             subject.Bound = phrase.Bound;
@@ -159,7 +164,7 @@ TSubject FindSubject(TBelModule& module, const TVerbGroup& group, TWordEl* lastV
     // A pronoun the dictionary keeps as an adjective (ён, яны) just before
     // the verbs is their subject, though no phrase: none is sought after them.
     const bool nominativeBefore =
-        group.Bound && SepAfter(group.Bound) == ' ' &&
+        group.Bound && SepAfter(group.Bound) == ' ' && !governedBefore &&
         AnyReading(group.Bound, [](const TWordForm& f) { return IsNominalReading(f) && f.Case == 1; });
     if (!subject.Head && !nominativeBefore && lastVerb && lastVerb->Next && SepAfter(lastVerb) == ' ') {
         phrase = FindNounPhrase(module, lastVerb->Next, true, true);

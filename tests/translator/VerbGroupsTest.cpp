@@ -146,6 +146,23 @@ TEST_F(Subjects, AreLookedForBeforeTheVerbsThenAfterThem) {
     }
 }
 
+// у музеі адкрылася выстава: the phrase after the preposition is none, so
+// the subject is sought after the verb.
+TEST_F(Subjects, APhraseAfterAPrepositionIsNoSubjectBeforeTheVerb) {
+    constexpr int32_t kPrepV = 3;
+    ElementBuilder els("в доме читает брат");
+    els.With(0, {Func(kPrepV, CaseSet({4, 6}))})
+        .With(1, {Noun(kDom, 6, kMasculine), Noun(kDom, 7, kMasculine)})
+        .With(2, {Verb(kChita, 6)})
+        .With(3, {Noun(kBrat, 1, kMasculine)});
+    const TVerbGroup group = FindVerbGroup(m, els[2]);
+    ASSERT_TRUE(group.Found);
+    const TSubject subject = FindSubject(m, group, els[2]);
+    EXPECT_EQ(subject.Match, TSubjectMatch::Agrees);
+    EXPECT_FALSE(subject.BeforeVerbs);
+    EXPECT_EQ(subject.Head, els[3]);
+}
+
 // тут: here, or a mulberry tree; before "smokes" it is the adverb.
 TEST_F(Subjects, ALoneWordThatMayBeAnAdverbIsNoSubjectBeforeTheVerb) {
     constexpr int32_t kNazad = 54;  // an adverb of the test dictionary
