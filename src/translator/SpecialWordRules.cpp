@@ -289,7 +289,7 @@ bool TSpecialWords::MovablePhraseAfter(TWordEl* el) const {
     return false;
 }
 
-// Belarusian з: with a genitive it says where from (из), with an
+// Belarusian з (са): with a genitive it says where from (из), with an
 // instrumental with whom or what (с).
 void TSpecialWords::ChooseFromPreposition(TWordEl* el) const {
     if (PhraseCase(el) == 2) KeepTranslation(el, TranslationWritten(el, "из"_cp1251));
@@ -437,7 +437,7 @@ TWordEl* TSpecialWords::Apply(TWordEl* el) {
         }
     } else if (word == Source("па"_cp1251)) {
         JoinHyphenAdverb(el);
-    } else if (word == Source("з"_cp1251)) {
+    } else if (word == Source("з"_cp1251) || word == Source("са"_cp1251)) {
         ChooseFromPreposition(el);
     }
     return el->Next;
