@@ -77,12 +77,25 @@ bool PreferLocativeSingular(TBelModule& module, unsigned cases, TWordEl* head, T
     });
 }
 
+// Belarusian у with the genitive of a thing (у акна: by the window) is
+// rare beside the direction (у камандзіроўкі: into trips): where the thing
+// can be in the accusative, that is what is meant. A person keeps the
+// genitive (у сястры: at the sister's).
+bool PreferDirectionToThings(TBelModule& module, TWordEl* prep, unsigned cases, TWordEl* head) {
+    if (SourceLang != kBelarusian || !(cases & CaseBit(2)) || !(cases & CaseBit(4)) || !TakesNominativePlural(module, prep))
+        return false;
+    const auto accusative = [](const TWordForm& f) { return f.Kind == kNoun && IsNominalReading(f) && f.Case == 4; };
+    if (!AnyReading(head, accusative) || IsAnimateNoun(module, head)) return false;
+    return RemoveReadings(head, [](const TWordForm& f) { return f.Kind == kNoun && IsNominalReading(f) && f.Case == 2; });
+}
+
 bool ApplyPrepositionToPhrase(TBelModule& module, TWordEl* prep, unsigned cases, TWordEl* head, TAgreeSet agree) {
     if ((agree & AgreeBitOf(1, kPlural)) && head->Readings && head->Readings->IsDerived &&
         TakesNominativePlural(module, prep))
         cases |= CaseBit(1);
     bool removed = RestrictCases(cases, head, prep, true, agree);
     removed |= PreferLocativeSingular(module, cases, head, agree);
+    removed |= PreferDirectionToThings(module, prep, cases, head);
     return removed;
 }
 

@@ -268,6 +268,8 @@ TEST_F(SentenceTranslation, FormsFollowTheWordsAround) {
         // a genitive) after у is the place, unless the attributes say not
         {kBelarusian, "у паліцы", "в полке"},
         {kBelarusian, "у дзве паліцы", "в две полки"},
+        // у with a thing in the genitive is rare beside the direction
+        {kBelarusian, "у кнігі", "в книги"},
         // so is a noun that does not decline
         {kRussian, "дом в кафе", "дом у кавярні"},
         // да: to a number how far; towards what after a noun that takes
