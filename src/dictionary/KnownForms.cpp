@@ -163,11 +163,7 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
             if (pairsOfOneWord.Contains(pair)) endingPairs_.Insert(pair);
             else pairsOfOneWord.Insert(pair);
         }
-        for (const std::string& key : paradigm) {
-            ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
-            starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
-            starts_.Text.append(key).push_back('\0');
-        }
+        for (const std::string& key : paradigm) Know(key);
         paradigm.clear();
     };
     int32_t word = -1;
@@ -195,13 +191,14 @@ TKnownForms::TKnownForms(TBelModule& module, int lang) {
     for (std::uint32_t start : starts_.Starts) forms_.Insert(HashOf(std::string_view(starts_.Text.data() + start)));
 }
 
+void TKnownForms::Know(std::string_view key) {
+    ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
+    starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
+    starts_.Text.append(key).push_back('\0');
+}
+
 void TKnownForms::AddListedForms(const TBelModule& module, int lang) {
-    const auto add = [&](std::string_view form) {
-        const std::string key = SpellingKey(lang, form);
-        ForEachCombination(key, [this](std::size_t c) { combinations_.set(c); });
-        starts_.Starts.push_back(static_cast<std::uint32_t>(starts_.Text.size()));
-        starts_.Text.append(key).push_back('\0');
-    };
+    const auto add = [&](std::string_view form) { Know(SpellingKey(lang, form)); };
     try {
         ForEachListedForm(WordListPath(module.FDataDir, lang), add);
     } catch (const Error& e) {

@@ -78,6 +78,8 @@ private:
         bool Contains(std::uint64_t hash) const;
     };
 
+    // Takes a form, as a spelling key, into the combinations and the sorted forms.
+    void Know(std::string_view key);
     void AddListedForms(const TBelModule& module, int lang);
 
     THashSet forms_;

@@ -203,6 +203,10 @@ bool SweepVerbs(TBelModule& module) {
 // a subject pronoun it agrees with it is the verb (ён сказаў: said, not of
 // sentences; but ты мне: me, not crumples).
 bool ChooseNounOrVerb(TWordEl* el) {
+    // Only a word read as a verb and as something else has a choice to make:
+    // the text before the others is not looked at.
+    const unsigned kinds = KindSetOf(el);
+    if (!(kinds & kVerbKinds) || !(kinds & ~kVerbKinds)) return false;
     const TWordEl* prev = el->Prev;
     const unsigned subjectForms = prev && SepAfter(el->Prev) == ' ' ? SubjectPronounVerbForms(prev) : 0;
     // After a subject pronoun it agrees with, such a word is the verb, even
@@ -210,8 +214,7 @@ bool ChooseNounOrVerb(TWordEl* el) {
     const bool agreesWithPronoun = AnyReading(el, [subjectForms](const TWordForm& f) {
         return IsVerb(f.Kind) && ((subjectForms >> BaseVerbForm(f.Form)) & 1);
     });
-    if (agreesWithPronoun && (KindSetOf(el) & ~kVerbKinds))
-        return RemoveReadings(el, [](const TWordForm& f) { return !IsVerb(f.Kind); });
+    if (agreesWithPronoun) return RemoveReadings(el, [](const TWordForm& f) { return !IsVerb(f.Kind); });
     if (!IsNounOrVerb(el)) return false;
     const TWordForm* nominal = el->Readings;
     while (!(KindBit(nominal->Kind) & kNominalKinds)) nominal = nominal->Next;

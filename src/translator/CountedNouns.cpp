@@ -43,8 +43,9 @@ bool IsNumeralOfMany(std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-bool CountedInGenitivePlural(TWordEl* noun) {
-    if (NumberBefore(noun).Count == TDigitCount::Many) return true;
+// digits: how the number in digits before the noun counts, if there is one.
+bool CountedInGenitivePlural(TWordEl* noun, TDigitCount digits) {
+    if (digits == TDigitCount::Many) return true;
     TWordEl* prev = noun->Prev;
     return prev && SepAfter(prev) == ' ' && IsNumeralOfMany(LowerCaseCyr(WrittenText(*prev)));
 }
@@ -56,10 +57,13 @@ void PreferGenitiveAfterNumerals() {
         const auto readAs = [el](int form) {
             return AnyReading(el, [form](const TWordForm& f) { return f.Kind == kNoun && f.Form == form; });
         };
+        const bool genitivePlural = readAs(kNounGenPl), genitiveSingular = readAs(kNounGenSg);
+        // Only a noun read in a genitive can be counted: the text before others is not looked at.
+        if (!genitivePlural && !genitiveSingular) continue;
         const TDigitCount digits = NumberBefore(el).Count;
         const bool singular = digits == TDigitCount::Fraction || (SourceLang == kRussian && digits == TDigitCount::Paucal);
-        const bool many = readAs(kNounGenPl) && CountedInGenitivePlural(el);
-        const bool counted = many || (readAs(kNounGenSg) && singular);
+        const bool many = genitivePlural && CountedInGenitivePlural(el, digits);
+        const bool counted = many || (genitiveSingular && singular);
         if (!counted) continue;
         RemoveWordForms(el->Readings, [](const TWordForm& f) {
             return f.Kind == kNoun && (f.Form == kNounNomPl || f.Form == kNounAccPl);

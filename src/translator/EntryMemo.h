@@ -21,6 +21,11 @@ class TBelModule;
 using TEntryStamp = std::array<uint64_t, 7>;
 TEntryStamp EntryStamp(const TBelModule& module);
 
+// The key of a question about a text of up to 7 bytes and up to 3 bits
+// beside (a language, a flag); none for a longer text, which is asked
+// afresh each time.
+std::optional<uint64_t> ShortTextKey(std::string_view text, unsigned bits);
+
 // Answers the passes draw from dictionary entries again and again (a
 // word's form, whether its accusative differs), remembered by a key that
 // packs the question into 64 bits, for as long as the stamp they were found
@@ -28,11 +33,6 @@ TEntryStamp EntryStamp(const TBelModule& module);
 // one is given, so none is stale. A computation that raises is not
 // remembered and raises again next time. Not thread-safe: translations
 // take turns.
-// The key of a question about a text of up to 7 bytes and up to 3 bits
-// beside (a language, a flag); none for a longer text, which is asked
-// afresh each time.
-std::optional<uint64_t> ShortTextKey(std::string_view text, unsigned bits);
-
 template <class Answer>
 class TEntryMemo {
 public:

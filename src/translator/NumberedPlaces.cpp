@@ -3,20 +3,12 @@
 #include "morphology/WordKind.h"
 #include "translator/AgreementRules.h"
 #include "translator/ElementList.h"
-#include "translator/SourceText.h"
 #include "translator/WrittenNumbers.h"
 
 namespace kunimor {
 namespace {
 
 constexpr int kPrepositional = 6;
-
-// Only blanks stand between the preposition and the number.
-bool PrepositionRightBefore(const TWordEl* prep, int32_t numberStart) {
-    for (int32_t pos = prep->EndPos; pos < numberStart; ++pos)
-        if (SourceText[static_cast<std::size_t>(pos - 1)] != ' ') return false;
-    return true;
-}
 
 bool TakesPrepositional(const TWordEl* prep) {
     bool any = false;
@@ -35,7 +27,7 @@ void PreferPlaceAfterNumber() {
         if (!el->Prev || !AnyReading(el, prepositional)) continue;
         const TNumberBefore number = NumberBefore(el);
         if (number.Count == TDigitCount::None || number.Count == TDigitCount::Fraction) continue;
-        if (!PrepositionRightBefore(el->Prev, number.StartPos) || !TakesPrepositional(el->Prev)) continue;
+        if (!RightBeforeNumber(el->Prev, number.StartPos) || !TakesPrepositional(el->Prev)) continue;
         RemoveReadings(el, [&](const TWordForm& f) { return !prepositional(f); });
     }
 }

@@ -13,7 +13,6 @@
 #include "morphology/WordKind.h"
 #include "translator/ElementList.h"
 #include "translator/PhraseFinders.h"
-#include "translator/SourceText.h"
 #include "translator/WrittenNumbers.h"
 
 namespace kunimor {
@@ -95,9 +94,7 @@ TWordEl* CountedNoun(TWordEl* first) {
 // документа: section 3 of the document) and counts nothing.
 bool LabelsANoun(const TWordEl* first, int32_t numberStart) {
     const TWordEl* noun = first->Prev;
-    if (!noun || noun->EndPos > numberStart) return false;
-    for (int32_t pos = noun->EndPos; pos < numberStart; ++pos)
-        if (SourceText[static_cast<std::size_t>(pos - 1)] != ' ') return false;
+    if (!noun || !RightBeforeNumber(noun, numberStart)) return false;
     return !AnyReading(noun, [](const TWordForm& f) { return f.Kind != kNoun; }) &&
            AnyReading(noun, [](const TWordForm& f) { return f.Case == 1; });
 }

@@ -48,4 +48,11 @@ TNumberBefore NumberBefore(const TWordEl* el) {
     return {last == '1' ? TDigitCount::One : TDigitCount::Paucal, digits, startPos};
 }
 
+bool RightBeforeNumber(const TWordEl* el, int32_t pos) {
+    if (el->EndPos > pos) return false;
+    for (int32_t p = el->EndPos; p < pos; ++p)
+        if (SourceText[static_cast<std::size_t>(p - 1)] != ' ') return false;
+    return true;
+}
+
 }  // namespace kunimor

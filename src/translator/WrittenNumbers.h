@@ -21,4 +21,8 @@ struct TNumberBefore {
 
 TNumberBefore NumberBefore(const TWordEl* el);
 
+// Only blanks stand between the end of el and position pos (a number's
+// start) in the source text: el is written right before the number.
+bool RightBeforeNumber(const TWordEl* el, int32_t pos);
+
 }  // namespace kunimor
